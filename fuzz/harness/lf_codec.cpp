@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "cell_pattern.h"
-#include "field_convert.h"
+#include "files/cell_pattern.h"
+#include "files/field_convert.h"
 #include "files/lf_codec.h"
 #include "harness.h"
-#include "rle.h"
-#include "rule_text.h"
+#include "files/rle.h"
+#include "files/rule_text.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "harness.h"
-#include "rule_text.h"
+#include "files/rule_text.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include <utility>
 #include <vector>
 
-#include "field_convert.h"
+#include "files/field_convert.h"
 #include "files/lf_codec.h"
-#include "rule_text.h"
+#include "files/rule_text.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "commands.h"
-#include "field_convert.h"
+#include "files/field_convert.h"
 #include "files/lf_codec.h"
 
 using CellSet = std::set<std::pair<int, int>>;

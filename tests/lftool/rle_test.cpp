@@ -6,8 +6,8 @@
 #include <string>
 #include <utility>
 
-#include "plaintext.h"
-#include "rle.h"
+#include "files/plaintext.h"
+#include "files/rle.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "rule_text.h"
+#include "files/rule_text.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 
 #include "field_run.h"
 #include "lftool_test_support.h"
-#include "rule_text.h"
+#include "files/rule_text.h"
 
 namespace {
 

@@ -7,13 +7,13 @@
 #include <string>
 #include <vector>
 
-#include "field_convert.h"
+#include "files/field_convert.h"
 #include "field_run.h"
 #include "file_io.h"
 #include "files/lf_codec.h"
-#include "plaintext.h"
-#include "rle.h"
-#include "rule_text.h"
+#include "files/plaintext.h"
+#include "files/rle.h"
+#include "files/rule_text.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "cell_pattern.h"
+#include "files/cell_pattern.h"
 
 // Reads a .cells text. Live cells are "O" (also "o", "*" and "X"), dead cells
 // "." (also a space); short rows are padded with dead cells. "!Name: X" gives

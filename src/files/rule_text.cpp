@@ -1,4 +1,4 @@
-#include "rule_text.h"
+#include "files/rule_text.h"
 
 #include <algorithm>
 #include <bit>

@@ -1,4 +1,4 @@
-#include "plaintext.h"
+#include "files/plaintext.h"
 
 #include <algorithm>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "rle.h"
+#include "files/rle.h"
 
 #include <algorithm>
 #include <cctype>

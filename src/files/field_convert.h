@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "cell_pattern.h"
+#include "files/cell_pattern.h"
 #include "files/lf_codec.h"
-#include "rule_text.h"
+#include "files/rule_text.h"
 
 inline constexpr int DESCRIPTION_CHARS = 24;
 

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "cell_pattern.h"
+#include "files/cell_pattern.h"
 
 // Reads an RLE text. Dead cells are "b" or "."; every other letter is live.
 // "#N" and "#C"/"#c" lines become comments (Golly's "#CXRLE" line and

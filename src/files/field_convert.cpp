@@ -1,4 +1,4 @@
-#include "field_convert.h"
+#include "files/field_convert.h"
 
 #include <cstring>
 

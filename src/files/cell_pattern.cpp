@@ -1,4 +1,4 @@
-#include "cell_pattern.h"
+#include "files/cell_pattern.h"
 
 std::string oversizeReason(long long width, long long height) {
   if (width <= MAX_PATTERN_WIDTH && height <= MAX_PATTERN_HEIGHT) return {};
