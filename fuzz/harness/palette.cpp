@@ -9,7 +9,7 @@
 #include "harness.h"
 #include "platform/platform.h"
 #include "res/library.h"
-#include "shell/palette_file.h"
+#include "gfx/palette_file.h"
 #include "support.h"
 
 int fuzzPalette(const uint8_t* data, size_t size) {

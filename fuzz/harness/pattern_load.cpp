@@ -10,7 +10,7 @@
 #include "files/lf_codec.h"
 #include "files/pattern_files.h"
 #include "harness.h"
-#include "shell/state.h"
+#include "state/state.h"
 #include "support.h"
 
 namespace {

@@ -11,8 +11,8 @@
 #include "platform/core/events.h"
 #include "platform/platform.h"
 #include "res/library.h"
-#include "shell/blocks.h"
-#include "shell/state.h"
+#include "engine/blocks.h"
+#include "state/state.h"
 #include "support.h"
 
 namespace {

@@ -6,8 +6,8 @@
 #include "input/cursor.h"
 #include "input/dispatch.h"
 #include "platform/platform.h"
-#include "shell/state.h"
-#include "shell/ticks.h"
+#include "state/state.h"
+#include "input/ticks.h"
 #include "ui/button.h"
 #include "ui/text_entry.h"
 

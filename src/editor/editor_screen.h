@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "gfx/picture_font.h"
 #include "gfx/screen.h"
 #include "ui/button.h"
 
@@ -33,13 +34,11 @@ inline constexpr int FIRST_SCHEME_BUTTON = 43;     // 16 squares
 
 inline constexpr int SCHEME_COUNT = 16;
 inline constexpr int SCHEME_SLOT_BYTES = 768;
-inline constexpr int FONT_GLYPH_COUNT = 36;
 
 extern Button editorButtons[EDITOR_BUTTON_COUNT];
 extern Button speedPictures[4];
 extern uint8_t schemePalettes[SCHEME_COUNT][SCHEME_SLOT_BYTES];
 extern const uint8_t schemeCellColour[SCHEME_COUNT];
-extern const Image* fontGlyphs[FONT_GLYPH_COUNT];
 
 void loadEditorButtons();
 void showWorkPanel();

@@ -3,8 +3,8 @@
 #include "engine/display.h"
 #include "engine/field.h"
 #include "input/cursor.h"
-#include "shell/blocks.h"
-#include "shell/state.h"
+#include "engine/blocks.h"
+#include "state/state.h"
 
 namespace {
 

@@ -2,7 +2,8 @@
 
 #include "editor/field_redraw.h"
 #include "editor/place_rectangle.h"
-#include "shell/state.h"
+#include "engine/cell_sizes.h"
+#include "state/state.h"
 
 namespace {
 

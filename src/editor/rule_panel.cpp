@@ -1,7 +1,8 @@
 #include "editor/rule_panel.h"
 
 #include "editor/editor_screen.h"
-#include "shell/state.h"
+#include "input/dispatch.h"
+#include "state/state.h"
 
 uint8_t* neighbourBinding[8] = {};
 
@@ -25,10 +26,27 @@ void drawDigit(int i) {
   else drawButtonUp(digit);
 }
 
+// At the press itself: the run button may stop a run, the rule toggles act at once.
+void respondToPress() {
+  if (buttonHit(&editorButtons[RUN_BUTTON]) && editEnabled) {
+    if (runStopRequested == 0) {
+      clickPending = 0;
+      runStopRequested = 1;
+    } else {
+      clickPending = 1;
+    }
+  }
+  for (int id = FIRST_NEIGHBOUR_BUTTON; id < FIRST_NEIGHBOUR_BUTTON + 8; ++id)
+    if (buttonHit(&editorButtons[id])) toggleNeighbour(id - FIRST_NEIGHBOUR_BUTTON);
+  for (int id = FIRST_DIGIT_BUTTON; id < FIRST_DIGIT_BUTTON + 18; ++id)
+    if (buttonHit(&editorButtons[id])) toggleRuleDigit(id - FIRST_DIGIT_BUTTON);
+}
+
 }  // namespace
 
 void bindNeighbourButtons() {
   for (int k = 0; k < 8; ++k) neighbourBinding[k] = &neighbourFlags[boundPosition[k]];
+  setPressResponder(respondToPress);
 }
 
 void drawNeighbourButtons() {

@@ -9,6 +9,8 @@
 // Toggle k stands for neighbourFlags[*neighbourBinding[k]].
 extern uint8_t* neighbourBinding[8];
 
+// Also makes the panel the dispatcher's press responder: the run button and
+// the toggles act at the moment of the press.
 void bindNeighbourButtons();
 void drawNeighbourButtons();
 void drawRuleButtons();

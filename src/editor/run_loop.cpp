@@ -14,8 +14,8 @@
 #include "input/dispatch.h"
 #include "music/music.h"
 #include "platform/platform.h"
-#include "shell/messages.h"
-#include "shell/state.h"
+#include "state/fatal.h"
+#include "state/state.h"
 #include "ui/panel.h"
 
 uint8_t* runSnapshot = nullptr;

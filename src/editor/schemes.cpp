@@ -5,7 +5,7 @@
 #include "engine/display.h"
 #include "gfx/palette.h"
 #include "input/cursor.h"
-#include "shell/state.h"
+#include "state/state.h"
 
 namespace {
 

@@ -2,7 +2,8 @@
 
 #include "editor/editor_screen.h"
 #include "gfx/palette.h"
-#include "shell/state.h"
+#include "engine/cell_sizes.h"
+#include "state/state.h"
 
 namespace {
 

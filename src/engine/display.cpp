@@ -4,7 +4,6 @@
 
 #include "engine/field.h"
 #include "gfx/screen.h"
-#include "shell/state.h"
 
 namespace {
 

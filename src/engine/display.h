@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+#include "engine/cell_sizes.h"
+
 // Draw modes, one per field size, plus the slot previews' mode.
 inline constexpr int DRAW_LARGE = 0;   // 4-pixel pitch: a 3 x 2 block, colour 0 in the 4th column
 inline constexpr int DRAW_MEDIUM = 1;  // 2-pixel pitch: a 2 x 2 block

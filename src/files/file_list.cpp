@@ -6,7 +6,7 @@
 #include <system_error>
 #include <utility>
 
-#include "shell/messages.h"
+#include "state/fatal.h"
 
 namespace {
 

@@ -8,9 +8,9 @@
 #include "files/file_list.h"
 #include "files/pattern_files.h"
 #include "input/cursor.h"
-#include "shell/blocks.h"
-#include "shell/messages.h"
-#include "shell/state.h"
+#include "engine/blocks.h"
+#include "ui/messages.h"
+#include "state/state.h"
 #include "ui/dialogs.h"
 #include "ui/glyph_text.h"
 #include "ui/panel.h"
@@ -20,6 +20,8 @@ int listTop = 0;
 int selectedRow = 0;
 
 namespace {
+
+void saveUnderCurrentName() { savePattern(currentFileName); }
 
 // The panel as polled: save, load, down, up, then the thirteen rows.
 enum : int { SAVE = 0, LOAD = 1, DOWN = 2, UP = 3, FIRST_ROW = 4, PANEL_SIZE = 4 + FILE_ROWS };
@@ -174,7 +176,7 @@ void scrollListUp() {
 }
 
 int openFileSelector() {
-  if (patternModified) confirmUpdate();
+  if (patternModified) confirmUpdate(saveUnderCurrentName);
   selectedRow = 0;
   fileCount = 0;
   listTop = 0;

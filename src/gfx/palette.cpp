@@ -7,13 +7,7 @@
 
 #include "gfx/screen.h"
 #include "platform/platform.h"
-
-// The OUT OF MEMORY screen lives with the other message screens in the shell.
-[[noreturn]] void outOfMemory();
-
-// Stands in for the message screen in programs that do not link the shell; the
-// shell's own definition takes its place wherever it is linked.
-[[gnu::weak]] void outOfMemory() { platform::exitProgram(1); }
+#include "state/fatal.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include "input/dispatch.h"
 #include "input/input_layer.h"
 #include "platform/platform.h"
-#include "shell/messages.h"
-#include "shell/blocks.h"
+#include "state/fatal.h"
+#include "engine/blocks.h"
 
 const Image* cursorPicture = nullptr;
 int16_t hotX = 0, hotY = 0;

@@ -1,17 +1,11 @@
 #include "input/dispatch.h"
 
-#include "editor/editor_screen.h"
-#include "editor/rule_panel.h"
 #include "engine/display.h"
 #include "engine/field.h"
 #include "input/cursor.h"
 #include "music/music.h"
 #include "platform/platform.h"
-#include "screens/about.h"
-#include "shell/quick_save.h"
-#include "shell/shutdown.h"
-#include "shell/state.h"
-#include "ui/button.h"
+#include "state/state.h"
 
 int16_t leftPressPending = 0;
 int16_t leftHeld = 0;
@@ -38,40 +32,46 @@ bool inFieldArea(int x, int y) {
   return x >= 6 && x <= 261 && y >= 11 && y <= bottom;
 }
 
+struct HotKey {
+  HotKeyWhen when;
+  void (*action)();
+};
+
+// Indexed by scan code minus KEY_F1.
+HotKey upperHotKeys[KEY_F10 - KEY_F1 + 1] = {};
+void (*pressResponder)() = nullptr;
+
+bool isUpperHotKey(int key) {
+  return key == KEY_F1 || key == KEY_F2 || key == KEY_F10;
+}
+
+void runUpperHotKey(int key) {
+  const HotKey& hotKey = upperHotKeys[key - KEY_F1];
+  bool allowed = hotKey.when == HotKeyWhen::Always ||
+                 (hotKey.when == HotKeyWhen::NoRun && !runInProgress()) ||
+                 (hotKey.when == HotKeyWhen::EditingAndNoRun && editEnabled && !runInProgress());
+  if (hotKey.action && allowed) hotKey.action();
+}
+
 void handleKey(int key) {
+  if (isUpperHotKey(key)) {
+    runUpperHotKey(key);
+    return;
+  }
   switch (key) {
-    case KEY_F1:
-      if (editEnabled && !runInProgress()) showAbout();
-      break;
-    case KEY_F2:
-      if (!runInProgress()) quickSave();
-      break;
     case KEY_F3: switchMusicOnOff(); break;
     case KEY_F7: restoreAfterRun = restoreAfterRun ? 0 : 1; break;
     case KEY_F8: idleWhenStable = idleWhenStable ? 0 : 1; break;
     case KEY_F9: pauseProgram(); break;
-    case KEY_F10: quitProgram(); break;
     default: keyPressed = 1; break;  // F4 to F6 and every other key
   }
 }
 
-// A press: the run button may stop a run, the rule toggles act at once.
 void handlePress() {
   leftPressPending = 0;
   clickPending = 1;
   newStroke = 1;
-  if (buttonHit(&editorButtons[RUN_BUTTON]) && editEnabled) {
-    if (runInProgress()) {
-      clickPending = 0;
-      runStopRequested = 1;
-    } else {
-      clickPending = 1;
-    }
-  }
-  for (int id = FIRST_NEIGHBOUR_BUTTON; id < FIRST_NEIGHBOUR_BUTTON + 8; ++id)
-    if (buttonHit(&editorButtons[id])) toggleNeighbour(id - FIRST_NEIGHBOUR_BUTTON);
-  for (int id = FIRST_DIGIT_BUTTON; id < FIRST_DIGIT_BUTTON + 18; ++id)
-    if (buttonHit(&editorButtons[id])) toggleRuleDigit(id - FIRST_DIGIT_BUTTON);
+  if (pressResponder) pressResponder();
   leftHeld = 1;
 }
 
@@ -80,6 +80,12 @@ int16_t lastCellCol[3] = {-1, -1, -1};
 int16_t lastCellRow[3] = {-1, -1, -1};
 
 }  // namespace
+
+void setHotKey(int key, HotKeyWhen when, void (*action)()) {
+  if (isUpperHotKey(key)) upperHotKeys[key - KEY_F1] = {when, action};
+}
+
+void setPressResponder(void (*responder)()) { pressResponder = responder; }
 
 void resetDispatcher() {
   leftPressPending = leftHeld = clickPending = rightReleased = keyPressed = newStroke = 0;

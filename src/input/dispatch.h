@@ -19,6 +19,19 @@ extern int16_t newStroke;
 inline constexpr int KEY_F1 = 59, KEY_F2 = 60, KEY_F3 = 61, KEY_F4 = 62, KEY_F5 = 63,
                      KEY_F6 = 64, KEY_F7 = 65, KEY_F8 = 66, KEY_F9 = 67, KEY_F10 = 68;
 
+// When a hot key acts: the about screen waits for editing to be on and no
+// run, the quick save for no run.
+enum class HotKeyWhen { Always, NoRun, EditingAndNoRun };
+
+// The hot keys whose work lies above the input layer (F1, F2, F10), filled in
+// by the shell at start-up; a hot key with no action does nothing.
+void setHotKey(int key, HotKeyWhen when, void (*action)());
+
+// The editor's part of a left press: the run button's stop and the rule
+// toggles, which act at the moment of the press even during a run. The panel
+// installs it when its buttons are bound; nullptr: a press only sets the flags.
+void setPressResponder(void (*responder)());
+
 void dispatchInputEvent(int mask, InputState* state);
 
 // Toggles and paints the field cell under the state's position.

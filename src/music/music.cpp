@@ -5,8 +5,8 @@
 
 #include "platform/platform.h"
 #include "res/library.h"
-#include "shell/messages.h"
-#include "shell/state.h"
+#include "state/fatal.h"
+#include "state/state.h"
 
 int16_t musicEnabled = 1;
 int16_t cardPresent = 0;

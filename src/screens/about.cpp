@@ -9,8 +9,8 @@
 #include "music/music.h"
 #include "res/library.h"
 #include "screens/held.h"
-#include "shell/blocks.h"
-#include "shell/state.h"
+#include "engine/blocks.h"
+#include "state/state.h"
 
 namespace {
 

@@ -9,10 +9,10 @@
 #include "res/library.h"
 #include "screens/held.h"
 #include "gfx/picture_set.h"
-#include "shell/messages.h"
-#include "shell/palette_file.h"
-#include "shell/state.h"
-#include "shell/ticks.h"
+#include "state/fatal.h"
+#include "gfx/palette_file.h"
+#include "state/state.h"
+#include "input/ticks.h"
 #include "ui/button.h"
 
 namespace {

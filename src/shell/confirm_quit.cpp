@@ -1,6 +1,6 @@
 #include "shell/confirm_quit.h"
 
-#include "shell/ticks.h"
+#include "input/ticks.h"
 #include "ui/panel.h"
 
 int confirmQuit() {

@@ -6,7 +6,7 @@
 #include "engine/field.h"
 #include "music/music.h"
 #include "platform/core/cp866.h"
-#include "shell/state.h"
+#include "state/state.h"
 
 namespace {
 

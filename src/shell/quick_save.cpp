@@ -1,6 +1,6 @@
 #include "shell/quick_save.h"
 
 #include "files/pattern_files.h"
-#include "shell/state.h"
+#include "state/state.h"
 
 void quickSave() { savePattern(currentFileName); }

@@ -6,22 +6,25 @@
 
 #include "editor/editor_screen.h"
 #include "editor/rule_panel.h"
-#include "editor/step_history.h"
+#include "files/step_history.h"
 #include "engine/display.h"
 #include "engine/field.h"
 #include "gfx/font.h"
 #include "gfx/palette.h"
 #include "input/cursor.h"
+#include "input/dispatch.h"
 #include "music/music.h"
 #include "platform/library_path.h"
 #include "platform/platform.h"
 #include "res/library.h"
+#include "screens/about.h"
 #include "screens/title.h"
-#include "shell/blocks.h"
-#include "shell/messages.h"
-#include "shell/palette_file.h"
+#include "engine/blocks.h"
+#include "ui/messages.h"
+#include "gfx/palette_file.h"
+#include "shell/quick_save.h"
 #include "shell/shutdown.h"
-#include "shell/state.h"
+#include "state/state.h"
 
 // The current directory first, then beside the executable, then the installed
 // data directory; "lib.lib" itself when none holds it.
@@ -36,6 +39,20 @@ namespace {
 
 void closeWindow() { quitProgram(); }
 
+void endOutOfMemory() {
+  showOutOfMemoryScreen();
+  quitProgram();
+}
+
+// What the lower layers hand up: the end after OUT OF MEMORY and the hot keys
+// whose work lies above the input layer.
+void installShellHandlers() {
+  setOutOfMemoryHandler(endOutOfMemory);
+  setHotKey(KEY_F1, HotKeyWhen::EditingAndNoRun, showAbout);
+  setHotKey(KEY_F2, HotKeyWhen::NoRun, quickSave);
+  setHotKey(KEY_F10, HotKeyWhen::Always, quitProgram);
+}
+
 void setMainPalette() {
   uint8_t* table = static_cast<uint8_t*>(std::calloc(PALETTE_BYTES, 1));
   if (!table) outOfMemory();
@@ -47,6 +64,7 @@ void setMainPalette() {
 }  // namespace
 
 void startProgram(int argc, char** argv) {
+  installShellHandlers();
   editEnabled = 0;
   currentMusic = MusicNone;  // nothing has played yet: F3 starts nothing before the mood piece
   platform::setCloseHandler(closeWindow);

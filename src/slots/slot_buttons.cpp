@@ -3,8 +3,9 @@
 #include "editor/field_redraw.h"
 #include "editor/place_rectangle.h"
 #include "engine/field.h"
-#include "shell/state.h"
-#include "shell/ticks.h"
+#include "engine/cell_sizes.h"
+#include "state/state.h"
+#include "input/ticks.h"
 #include "slots/slot_store.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include "input/cursor.h"
 #include "input/dispatch.h"
 #include "platform/platform.h"
-#include "shell/messages.h"
+#include "ui/messages.h"
 
 PatternSlot patternSlots[SLOT_COUNT] = {};
 int16_t slotStoreHeader = 0;

@@ -6,7 +6,7 @@
 #include "input/cursor.h"
 #include "input/dispatch.h"
 #include "res/library.h"
-#include "shell/messages.h"
+#include "state/fatal.h"
 
 namespace {
 

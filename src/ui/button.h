@@ -5,16 +5,8 @@
 
 #include <cstdint>
 
+#include "gfx/button_record.h"
 #include "gfx/screen.h"
-
-struct Button {
-  int16_t left;
-  int16_t top;
-  int16_t right;   // left + picture width, or the last column of a saved area
-  int16_t bottom;  // top + picture height, or the last row of a saved area
-  Image* upImage;
-  Image* downImage;
-};
 
 void loadButton(Button* button, const char* name, int x, int y);
 void loadButtonDown(Button* button, const char* name);

@@ -4,10 +4,9 @@
 
 #include "gfx/font.h"
 #include "input/cursor.h"
-#include "shell/blocks.h"
-#include "shell/quick_save.h"
-#include "shell/state.h"
-#include "shell/ticks.h"
+#include "engine/blocks.h"
+#include "state/state.h"
+#include "input/ticks.h"
 #include "ui/glyph_text.h"
 #include "ui/panel.h"
 #include "ui/text_entry.h"
@@ -85,12 +84,12 @@ int confirmOverwrite(const char* name) {
   return answer;
 }
 
-int confirmUpdate() {
+int confirmUpdate(void (*save)()) {
   Dialog d;
   openDialog(d, "update.img", 30, 30);
   addAnswers(d, 51, 90, 160, 90);
   if (ask(d) == 0) {
-    quickSave();
+    save();
     // Cleared also when nothing was saved (no name yet, or a locked pattern).
     patternModified = 0;
   }

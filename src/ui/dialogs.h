@@ -17,6 +17,6 @@ int askFileName(char* buffer);
 // Called with the input handlers stopped; they are stopped again on return.
 int confirmOverwrite(const char* name);
 
-// Yes saves under the current name and clears patternModified; no and the
-// right button leave everything. Always 1.
-int confirmUpdate();
+// Yes runs save (the save under the current name) and clears patternModified;
+// no and the right button leave everything. Always 1.
+int confirmUpdate(void (*save)());

@@ -3,10 +3,10 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "editor/editor_screen.h"
+#include "gfx/picture_font.h"
 #include "gfx/screen.h"
 #include "input/cursor.h"
-#include "shell/messages.h"
+#include "state/fatal.h"
 
 namespace {
 

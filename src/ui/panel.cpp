@@ -3,7 +3,7 @@
 #include "input/cursor.h"
 #include "input/dispatch.h"
 #include "platform/platform.h"
-#include "shell/ticks.h"
+#include "input/ticks.h"
 
 int pollPanel(const Button* buttons, int count) {
   showCursor();

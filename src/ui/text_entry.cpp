@@ -6,7 +6,7 @@
 #include "gfx/screen.h"
 #include "input/cursor.h"
 #include "platform/platform.h"
-#include "shell/ticks.h"
+#include "input/ticks.h"
 #include "ui/button.h"
 
 namespace {

@@ -6,7 +6,7 @@
 
 #include "../input/cursor_fixture.h"
 #include "editor/rule_panel.h"
-#include "shell/blocks.h"
+#include "engine/blocks.h"
 
 class EditorTest : public CursorFixture {
  protected:

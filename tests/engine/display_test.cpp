@@ -9,7 +9,7 @@
 #include "engine_helpers.h"
 #include "gfx/screen.h"
 #include "platform/platform.h"
-#include "shell/state.h"
+#include "state/state.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "editor/step_history.h"
+#include "files/step_history.h"
 #include "files/lf_codec.h"
 #include "files/pattern_files.h"
 #include "files_fixture.h"

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "harness.h"
-#include "shell/blocks.h"
+#include "engine/blocks.h"
 
 class CursorFixture : public ::testing::Test {
  protected:

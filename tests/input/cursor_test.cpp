@@ -4,7 +4,7 @@
 
 #include "harness.h"
 #include "input/input_layer.h"
-#include "shell/blocks.h"
+#include "engine/blocks.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "cursor_fixture.h"
 #include "editor/rule_panel.h"
 #include "input/input_layer.h"
-#include "shell/blocks.h"
+#include "engine/blocks.h"
 
 namespace {
 

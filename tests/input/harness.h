@@ -22,7 +22,7 @@
 #include "platform/core/backend.h"
 #include "platform/core/events.h"
 #include "platform/platform.h"
-#include "shell/state.h"
+#include "state/state.h"
 
 namespace harness {
 

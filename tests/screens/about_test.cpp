@@ -9,7 +9,7 @@
 #include "input/cursor.h"
 #include "screens/about.h"
 #include "screens_fixture.h"
-#include "shell/blocks.h"
+#include "engine/blocks.h"
 
 namespace {
 

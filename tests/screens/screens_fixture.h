@@ -39,7 +39,7 @@ extern "C" size_t __sanitizer_get_current_allocated_bytes();
 #include "platform/platform.h"
 #include "res/library.h"
 #include "screens/title.h"
-#include "shell/state.h"
+#include "state/state.h"
 
 namespace screens_test {
 

@@ -4,8 +4,8 @@
 
 #include "../input/cursor_fixture.h"
 #include "res/library.h"
-#include "shell/blocks.h"
-#include "shell/messages.h"
+#include "engine/blocks.h"
+#include "ui/messages.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "../input/cursor_fixture.h"
-#include "shell/blocks.h"
+#include "engine/blocks.h"
 #include "ui/panel.h"
 
 namespace {

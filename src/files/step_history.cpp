@@ -1,4 +1,4 @@
-#include "editor/step_history.h"
+#include "files/step_history.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -17,7 +17,7 @@
 #include "input/cursor.h"
 #include "music/music.h"
 #include "platform/platform.h"
-#include "shell/state.h"
+#include "state/state.h"
 
 char stepNames[STEP_NAME_COUNT][8] = {};
 int16_t overflowStepWritten = 0;

@@ -1,4 +1,4 @@
-#include "shell/palette_file.h"
+#include "gfx/palette_file.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -6,7 +6,7 @@
 
 #include "gfx/palette.h"
 #include "res/library.h"
-#include "shell/messages.h"
+#include "state/fatal.h"
 
 void installPaletteFile(const char* name) {
   int status = 0;

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "ui/button.h"
+#include "gfx/button_record.h"
 
 inline constexpr int SCREEN_BLOCK_BYTES = 64006;  // a 320 by 200 Image and 2 spare bytes
 

@@ -1,11 +1,10 @@
-#include "shell/messages.h"
+#include "ui/messages.h"
 
 #include <cstdlib>
 
 #include "input/cursor.h"
 #include "input/dispatch.h"
-#include "shell/shutdown.h"
-#include "shell/state.h"
+#include "state/state.h"
 #include "ui/button.h"
 
 namespace {
@@ -20,15 +19,14 @@ void drawMessage(const char* line) {
 
 // Allocates nothing: it is where every failure to allocate ends. It works
 // before the input layer exists too (the built-in font, the keyboard service).
-void outOfMemory() {
+// A failure during the screen's own wait ends without showing it again.
+void showOutOfMemoryScreen() {
   static bool showing = false;
-  if (!showing) {
-    showing = true;
-    hideCursor();
-    drawMessage("     OUT OF MEMORY!        ");
-    waitForKeyOrClick();
-  }
-  quitProgram();
+  if (showing) return;
+  showing = true;
+  hideCursor();
+  drawMessage("     OUT OF MEMORY!        ");
+  waitForKeyOrClick();
 }
 
 void diskProblem() {

@@ -1,9 +1,9 @@
-#include "shell/blocks.h"
+#include "engine/blocks.h"
 
 #include <cstdlib>
 
 #include "engine/display.h"
-#include "shell/messages.h"
+#include "state/fatal.h"
 
 uint8_t* screenBlock = nullptr;
 Button pointerRecord = {};

@@ -1,4 +1,4 @@
-#include "shell/ticks.h"
+#include "input/ticks.h"
 
 #include "platform/platform.h"
 

@@ -5,8 +5,6 @@
 
 #include <cstdint>
 
-enum FieldSize : int16_t { LargeCells = 0, MediumCells = 1, SmallCells = 2 };
-
 enum MusicPiece : int16_t {
   MusicNone = 0, MusicTitle = 1, MusicMood = 2, MusicRunLarge = 3,
   MusicRunMedium = 4, MusicRunSmall = 5, MusicAbout = 6
@@ -17,7 +15,7 @@ inline constexpr int DESCRIPTION_LINE_BYTES = 25;  // 24 characters and the term
 inline constexpr int PASSWORD_BYTES = 9;
 inline constexpr int FILE_NAME_BYTES = 14;
 
-extern int16_t fieldSize;
+extern int16_t fieldSize;  // a FieldSize (engine/cell_sizes.h)
 extern int16_t fieldWords;
 extern int16_t fieldRows;
 extern int16_t fieldOriginCol;

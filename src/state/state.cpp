@@ -1,8 +1,8 @@
-#include "shell/state.h"
+#include "state/state.h"
 
 #include <cstring>
 
-int16_t fieldSize = LargeCells;
+int16_t fieldSize = 0;  // large cells
 int16_t fieldWords = 4;
 int16_t fieldRows = 40;
 int16_t fieldOriginCol = 0;
@@ -31,15 +31,15 @@ char currentFileName[FILE_NAME_BYTES] = {};
 
 void setFieldDimensions(int size) {
   switch (size) {
-    case MediumCells: fieldWords = 8; fieldRows = 81; break;
-    case SmallCells: fieldWords = 16; fieldRows = 162; break;
+    case 1: fieldWords = 8; fieldRows = 81; break;   // medium cells
+    case 2: fieldWords = 16; fieldRows = 162; break;  // small cells
     default: fieldWords = 4; fieldRows = 40; break;
   }
 }
 
 void resetEditorState() {
-  fieldSize = LargeCells;
-  setFieldDimensions(LargeCells);
+  fieldSize = 0;
+  setFieldDimensions(0);
   fieldOriginCol = 0;
   fieldOriginRow = 0;
   editEnabled = 0;

@@ -1,0 +1,3 @@
+#include "gfx/picture_font.h"
+
+const Image* fontGlyphs[FONT_GLYPH_COUNT] = {};
