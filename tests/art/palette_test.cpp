@@ -1,9 +1,11 @@
 // The colours: the interface colours the program draws with are where it
 // expects them and legible on what they are drawn on, the schemes' colours
-// 1..99 glide when cycled, and each scheme's cell colour belongs to it.
+// 1..99 glide when cycled, every colour a cell can take stands out from the
+// black field, and each scheme's cell colour belongs to it.
 #include <cmath>
 
 #include "art_fixture.h"
+#include "editor/editor_screen.h"
 
 namespace {
 
@@ -19,7 +21,7 @@ double distance(Rgb a, Rgb b) {
   return std::sqrt(double((a.r - b.r) * (a.r - b.r) + (a.g - b.g) * (a.g - b.g) + (a.b - b.b) * (a.b - b.b)));
 }
 
-const uint8_t CELL_COLOUR[16] = {144, 146, 147, 152, 153, 151, 155, 156, 150, 148, 154, 158, 149, 145, 157, 159};
+
 
 TEST(Palettes, FixedInterfaceColours) {
   const std::vector<uint8_t> p = palette("main.col");
@@ -44,25 +46,83 @@ TEST(Palettes, FixedInterfaceColours) {
   EXPECT_GT(distance(colour(p, 154), colour(p, 214)), 20) << "the highlight must show";
 }
 
-TEST(Palettes, SchemesRampSmoothlyAndStayVisibleOnBlack) {
+TEST(Palettes, SchemesRampSmoothly) {
   for (int k = 0; k < 16; ++k) {
     SCOPED_TRACE(schemeName(k));
     const std::vector<uint8_t> p = palette(schemeName(k));
     ASSERT_EQ(p.size(), 768u);
-    for (int i = 1; i <= 99; ++i) {
-      EXPECT_GE(luma(colour(p, i)), 8) << "colour " << i;
-      if (i > 1) {
-        EXPECT_LE(distance(colour(p, i), colour(p, i - 1)), 5.0) << "colour " << i;
-      }
-    }
+    for (int i = 2; i <= 99; ++i) EXPECT_LE(distance(colour(p, i), colour(p, i - 1)), 5.0) << "colour " << i;
   }
+}
+
+// WCAG 2 relative luminance of a colour as the display shows it: each 6-bit
+// value widened as the video output widens it, then linearised.
+double luminance(Rgb c) {
+  auto linear = [](int six) {
+    const double v = ((six << 2) | (six >> 4)) / 255.0;
+    return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+  };
+  return 0.2126 * linear(c.r) + 0.7152 * linear(c.g) + 0.0722 * linear(c.b);
+}
+
+double contrastOnBlack(Rgb c) { return (luminance(c) + 0.05) / 0.05; }
+
+// A cell is drawn in one of colours 1..99 of the scheme while the colours
+// cycle, and in the scheme's cell colour of the interface palette while they
+// do not; painted on black, each of them must read at 4.5:1 or better.
+TEST(Palettes, EveryCellColourStandsOutOnBlack) {
+  const std::vector<uint8_t> main = palette("main.col");
+  ASSERT_EQ(main.size(), 768u);
+  for (int k = 0; k < 16; ++k) {
+    SCOPED_TRACE(schemeName(k));
+    const std::vector<uint8_t> p = palette(schemeName(k));
+    ASSERT_EQ(p.size(), 768u);
+    double least = 1e9;
+    int darkest = 0;
+    for (int i = 1; i <= 99; ++i)
+      if (contrastOnBlack(colour(p, i)) < least) {
+        least = contrastOnBlack(colour(p, i));
+        darkest = i;
+      }
+    EXPECT_GE(least, 4.5) << "colour " << darkest;
+    EXPECT_GE(contrastOnBlack(colour(main, schemeCellColour[k])), 4.5)
+        << "cell colour " << int(schemeCellColour[k]) << " with cycling off";
+  }
+}
+
+// Cycling walks each scheme's colours along the cells; it reads as motion
+// only while the ramp's ends differ plainly in brightness. The schemes must
+// also stay apart from one another, colour by colour and in the cell colour
+// shown with cycling off, or two squares would choose the same look.
+TEST(Palettes, SchemesCycleVisiblyAndDifferFromEachOther) {
+  const std::vector<uint8_t> main = palette("main.col");
+  std::vector<std::vector<uint8_t>> schemes;
+  for (int k = 0; k < 16; ++k) schemes.push_back(palette(schemeName(k)));
+  for (int k = 0; k < 16; ++k) {
+    SCOPED_TRACE(schemeName(k));
+    ASSERT_EQ(schemes[k].size(), 768u);
+    double least = 1e9, most = 0;
+    for (int i = 1; i <= 99; ++i) {
+      least = std::min(least, contrastOnBlack(colour(schemes[k], i)));
+      most = std::max(most, contrastOnBlack(colour(schemes[k], i)));
+    }
+    EXPECT_GE(most / least, 2.0) << "the brightest colour against the dimmest";
+  }
+  for (int a = 0; a < 16; ++a)
+    for (int b = a + 1; b < 16; ++b) {
+      double sum = 0;
+      for (int i = 1; i <= 99; ++i) sum += distance(colour(schemes[a], i), colour(schemes[b], i));
+      EXPECT_GE(sum / 99, 10.0) << schemeName(a) << " and " << schemeName(b) << " colour by colour";
+      EXPECT_GE(distance(colour(main, schemeCellColour[a]), colour(main, schemeCellColour[b])), 6.0)
+          << schemeName(a) << " and " << schemeName(b) << " with cycling off";
+    }
 }
 
 TEST(Palettes, EachCellColourBelongsToItsScheme) {
   const std::vector<uint8_t> main = palette("main.col");
   for (int k = 0; k < 16; ++k) {
     SCOPED_TRACE(schemeName(k));
-    const Rgb cell = colour(main, CELL_COLOUR[k]);
+    const Rgb cell = colour(main, schemeCellColour[k]);
     auto nearest = [&](int scheme) {
       const std::vector<uint8_t> p = palette(schemeName(scheme));
       double best = 1e9;

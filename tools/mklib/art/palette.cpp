@@ -39,27 +39,29 @@ void ramp(Palette& p, int first, int count, const std::vector<Rgb>& stops) {
   for (int i = 0; i < count; ++i) put(p, first + i, along(stops, count == 1 ? 0.0 : i / double(count - 1)));
 }
 
-// Colours 1..99 of each scheme, dim end first; none is so dark that a cell
-// drawn in it vanishes on the black field.
+// Colours 1..99 of each scheme, dim end first. Even the dim end is bright
+// enough that a single-pixel cell reads at 4.5:1 or better on the black
+// field; the ramps climb from there to a pale end, so that cycling shows
+// as waves of light.
 const std::vector<Rgb>& schemeStops(int k) {
   static const std::vector<std::vector<Rgb>> stops = {
-      {{6, 12, 30}, {8, 22, 46}, {16, 36, 60}, {42, 54, 63}},                 // 0 ocean
-      {{30, 5, 2}, {54, 14, 2}, {63, 36, 4}, {63, 58, 26}},                   // 1 fire
-      {{6, 22, 6}, {12, 38, 8}, {28, 54, 12}, {50, 62, 32}},                  // 2 forest
-      {{30, 16, 3}, {48, 30, 4}, {62, 46, 10}, {63, 60, 38}},                 // 3 amber
-      {{26, 9, 4}, {42, 18, 6}, {54, 30, 14}, {62, 46, 32}},                  // 4 copper
-      {{16, 6, 30}, {30, 12, 48}, {46, 28, 60}, {58, 48, 63}},                // 5 violet
-      {{30, 8, 18}, {48, 18, 34}, {62, 34, 48}, {63, 52, 58}},                // 6 rose
-      {{6, 22, 30}, {12, 40, 50}, {28, 58, 62}, {52, 63, 63}},                // 7 ice
-      {{4, 20, 20}, {8, 34, 30}, {16, 50, 42}, {40, 62, 54}},                 // 8 sea
-      {{14, 26, 4}, {28, 44, 6}, {44, 60, 12}, {56, 63, 40}},                 // 9 lime
-      {{40, 26, 4}, {56, 44, 8}, {63, 58, 22}, {63, 63, 50}},                 // 10 sun
-      {{12, 10, 40}, {8, 30, 56}, {12, 52, 46}, {38, 62, 28}, {62, 62, 34}},  // 11 aurora
-      {{16, 18, 22}, {28, 30, 36}, {44, 47, 53}, {60, 62, 63}},               // 12 silver
-      {{10, 8, 30}, {18, 16, 46}, {30, 28, 60}, {46, 46, 63}},                // 13 indigo
-      {{26, 3, 6}, {42, 5, 10}, {56, 12, 18}, {63, 38, 40}},                  // 14 crimson
-      {{58, 8, 8}, {62, 38, 4}, {56, 60, 8}, {10, 56, 14},
-       {8, 50, 60}, {14, 20, 62}, {44, 12, 60}, {60, 54, 63}},                // 15 spectrum
+      {{10, 29, 60}, {15, 36, 60}, {28, 50, 63}, {48, 60, 63}},               // 0 ocean
+      {{58, 8, 0}, {63, 22, 0}, {63, 38, 4}, {63, 56, 26}},                   // 1 fire
+      {{8, 36, 8}, {18, 46, 10}, {36, 58, 18}, {54, 63, 40}},                 // 2 forest
+      {{50, 26, 0}, {60, 38, 4}, {63, 52, 16}, {63, 61, 42}},                 // 3 amber
+      {{48, 22, 10}, {56, 32, 16}, {62, 44, 28}, {63, 56, 46}},               // 4 copper
+      {{44, 16, 62}, {50, 26, 63}, {56, 40, 63}, {62, 54, 63}},               // 5 violet
+      {{60, 14, 36}, {62, 26, 44}, {63, 40, 52}, {63, 54, 60}},               // 6 rose
+      {{10, 40, 52}, {22, 52, 60}, {40, 60, 63}, {56, 63, 63}},               // 7 ice
+      {{4, 38, 30}, {8, 48, 40}, {22, 58, 48}, {46, 63, 56}},                 // 8 sea
+      {{26, 42, 0}, {36, 52, 4}, {48, 62, 12}, {58, 63, 40}},                 // 9 lime
+      {{54, 38, 0}, {62, 50, 4}, {63, 60, 24}, {63, 63, 52}},                 // 10 sun
+      {{34, 24, 63}, {14, 44, 58}, {10, 56, 40}, {40, 62, 26}, {62, 62, 34}}, // 11 aurora
+      {{30, 32, 36}, {40, 42, 46}, {50, 52, 56}, {62, 63, 63}},               // 12 silver
+      {{24, 28, 63}, {32, 36, 63}, {42, 46, 63}, {54, 57, 63}},               // 13 indigo
+      {{60, 8, 14}, {63, 16, 22}, {63, 30, 36}, {63, 46, 50}},                // 14 crimson
+      {{63, 8, 8}, {63, 38, 4}, {56, 60, 8}, {10, 56, 14},
+       {8, 50, 60}, {24, 30, 63}, {48, 20, 63}, {60, 54, 63}},                // 15 spectrum
   };
   return stops.at(static_cast<size_t>(k));
 }
@@ -86,10 +88,14 @@ void interfaceColours(Palette& p) {
     put(p, schemeCellColour[k], schemeCharacter(k));
     put(p, col::SWATCH0 + k, along(schemeStops(k), k == 15 ? 0.7 : 0.12));
   }
-  // The file selector's highlight shades the chosen name in these three.
+  // The message screens write white on colour 144, the ocean's cell colour,
+  // so it keeps the one blue that reads on black and under white.
+  put(p, col::CELL0, {15, 35, 59});
+  // The file selector's highlight shades the chosen name in these three;
+  // they are the cell colours of amber, copper and sun as well.
   put(p, col::HILITE_LIGHT, {63, 60, 24});
   put(p, col::HILITE_MID, {60, 42, 8});
-  put(p, col::HILITE_SHADOW, {46, 18, 6});
+  put(p, col::HILITE_SHADOW, {52, 24, 8});
   ramp(p, col::BLUE0, 16, {{2, 4, 12}, {8, 14, 34}, {20, 32, 56}, {48, 56, 63}});
   ramp(p, col::GREEN0, 8, {{2, 10, 3}, {6, 30, 8}, {24, 56, 18}, {52, 63, 44}});
   ramp(p, col::RED0, 8, {{12, 2, 2}, {36, 6, 4}, {58, 20, 12}, {63, 50, 40}});
