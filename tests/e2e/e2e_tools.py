@@ -7,6 +7,8 @@ Imported by the scripts' Python parts (common.bash puts this folder on
 PYTHONPATH); `python3 -m e2e_tools COMMAND ...` answers the shell scripts'
 questions (see main)."""
 
+import array
+import itertools
 import json
 import math
 import struct
@@ -175,6 +177,43 @@ class Wav:
     def envelope(self, t0, duration, window=0.02):
         n = int(duration / window)
         return [self.rms(t0 + k * window, t0 + (k + 1) * window) for k in range(n)]
+
+
+def sound_faults(w, silence=0.01, before=0.001, sounding=33, first_step=328, dc_limit=103.6):
+    """What a recording does wrong at the edges of its silences and in its DC level.
+
+    A silence is a stretch of at least `silence` seconds of exact zeros. Going
+    into one, the last `before` seconds stay below `sounding` (-60 dBFS); coming
+    out, the first sample is at most `first_step` (0.01 of full scale). The mean
+    over any 1 s window (10 ms apart) stays below `dc_limit` (-50 dBFS). Returns
+    a list of messages, empty when there is nothing wrong, and the silences found.
+    """
+    raw = array.array("h", w.samples).tobytes()
+    run = int(silence * w.rate)
+    zeros = bytes(2 * run)
+    faults, silences = [], []
+    at = raw.find(zeros)
+    while at >= 0:
+        start = at // 2 if at % 2 == 0 else at // 2 + 1
+        end = start
+        while end < len(w.samples) and w.samples[end] == 0:
+            end += 1
+        if end - start >= run:
+            silences.append((start / w.rate, end / w.rate))
+            lead = w.samples[max(0, start - int(before * w.rate)):start]
+            if lead and max(abs(v) for v in lead) >= sounding:
+                faults.append("drops into silence at %.3f s from %d" % (start / w.rate, max(abs(v) for v in lead)))
+            if end < len(w.samples) and abs(w.samples[end]) > first_step:
+                faults.append("leaves silence at %.3f s with a step of %d" % (end / w.rate, w.samples[end]))
+        at = raw.find(zeros, 2 * end + 2)
+    sums = [0] + list(itertools.accumulate(w.samples))
+    hop = w.rate // 100
+    for k in range(0, len(w.samples) - w.rate + 1, hop):
+        mean = (sums[k + w.rate] - sums[k]) / w.rate
+        if abs(mean) >= dc_limit:
+            faults.append("a mean of %.1f over the second from %.2f s" % (mean, k / w.rate))
+            break
+    return faults, silences
 
 
 def envelope_distance(a, b):

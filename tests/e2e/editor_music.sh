@@ -49,7 +49,7 @@ check(w.rms(4.2, 7.0) > 300, "music plays during the run")
 check(closest(4.0) > 0.1, "the run piece is not the mood piece (%.3f)" % closest(4.0))
 after_run = closest(7.03)
 check(after_run < 0.05, "the mood piece starts again after the run (%.3f)" % after_run)
-f3_off = 9.0 + 0.1
+f3_off = 9.0 + 0.3  # a short fade, then the output settles on silence
 check(w.rms(f3_off, 12.0) == 0, "silence after F3 (RMS %.1f)" % w.rms(f3_off, 12.0))
 again = w.onset(f3_off)
 check(again is not None and 12.0 <= again < 12.3, "F3 again brings music back (at %r)" % again)

@@ -49,6 +49,7 @@ TEST_F(MusicControlTest, APieceReplacesThePieceBeforeIt) {
   EXPECT_EQ(stopMusic(), 1);
   EXPECT_EQ(songLoaded, 0);
   EXPECT_FALSE(platform::adlib::timerInstalled()) << "the timer is given back";
+  sounds(44100 * 3 / 10);  // a short fade
   EXPECT_FALSE(sounds(4410));
   EXPECT_EQ(stopMusic(), 0) << "nothing left to stop";
 }

@@ -1,9 +1,12 @@
 // The AdLib driver: hand-over, start, looping, the playing flag, stop and the
 // timer, rendered sample by sample as the audio output would pull them.
 #include <algorithm>
+#include <cmath>
+#include <numbers>
 #include <cstdlib>
 #include <vector>
 
+#include "platform/adlib/output.h"
 #include "platform_fixture.h"
 #include "tiny_song.h"
 
@@ -54,9 +57,12 @@ TEST_F(DriverTest, ASongPlaysOnceAndThenClearsThePlayingFlag) {
   EXPECT_GT(peak(first, 0, 0.05), 1000) << "the first note sounds at once";
   for (double t = 0; t < 0.9; t += 0.25) EXPECT_GT(peak(first, t, t + 0.2), 1000) << t;
   EXPECT_EQ(adlib::isPlaying(), 1);
-  std::vector<int16_t> rest = render(0.5);
+  std::vector<int16_t> rest = render(2.5);
   EXPECT_EQ(adlib::isPlaying(), 0);
-  EXPECT_EQ(peak(rest, 0.11, 0.5), 0) << "silence after the end";
+  // The last note, let go at the end, dies away at its own rate.
+  EXPECT_GT(peak(rest, 0.1, 0.15), 300) << "rings on past the end";
+  EXPECT_LT(peak(rest, 0.1, 0.15), peak(first, 0.75, 0.8));
+  EXPECT_EQ(peak(rest, 2.0, 2.5), 0) << "silence once it has died away";
 }
 
 TEST_F(DriverTest, ALoopingSongGoesOnAtItsEnd) {
@@ -97,7 +103,11 @@ TEST_F(DriverTest, StopSilencesAndTheNextStartBeginsAtTheFirstEvent) {
   render(0.4);
   adlib::stop();
   EXPECT_EQ(adlib::isPlaying(), 0);
-  EXPECT_EQ(peak(render(0.2), 0, 0.2), 0);
+  // A short fade, not a cut, then silence.
+  const std::vector<int16_t> after = render(0.5);
+  EXPECT_GT(peak(after, 0, 0.005), 1000);
+  EXPECT_LT(peak(after, 0.05, 0.5), 300);
+  EXPECT_EQ(peak(after, 0.3, 0.5), 0);
   adlib::start();
   EXPECT_EQ(adlib::isPlaying(), 1);
   EXPECT_TRUE(render(0.3) == fresh);
@@ -139,6 +149,25 @@ TEST_F(DriverTest, ARefusedSongIsSilentAndEndsAtOnce) {
   hand(tune);
   adlib::start();
   EXPECT_GT(peak(render(0.1), 0, 0.1), 1000);
+}
+
+TEST(OutputFilterTest, TakesAwayAnOffsetAndLetsTheMusicThrough) {
+  adlib::OutputFilter filter;
+  double offsetMean = 0, toneLevel = 0;
+  for (size_t i = 0; i < 2 * RATE; ++i) {
+    const double tone = 4000 * std::sin(2 * std::numbers::pi * 440 * static_cast<double>(i) / RATE);
+    const int16_t out = filter.process(-2000 + tone);
+    if (i >= RATE) {  // after a second, as any window of a recording
+      offsetMean += out;
+      toneLevel = std::max(toneLevel, std::abs(static_cast<double>(out)));
+    }
+  }
+  EXPECT_LT(std::abs(offsetMean / RATE), 1.0);
+  EXPECT_NEAR(toneLevel, 4000 * adlib::OUTPUT_GAIN, 4000 * 0.02);
+  // Silence in, exact silence out, soon after.
+  int16_t last = 1;
+  for (size_t i = 0; i < RATE / 2; ++i) last = filter.process(0);
+  EXPECT_EQ(last, 0);
 }
 
 }  // namespace

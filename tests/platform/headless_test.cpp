@@ -158,11 +158,11 @@ TEST_F(HeadlessTest, TheRecordingHoldsEverySampleOfVirtualTime) {
   while (platform::adlib::isPlaying()) platform::waitMillis(10);
   // The song ends after its second, to the 10 ms of the polling.
   EXPECT_NEAR(static_cast<double>(nowMicros() - started), tune.seconds * 1e6, 10000.0);
-  platform::waitUntil(2000000);
+  platform::waitUntil(4000000);
   headless::stopHeadless();
 
   std::vector<uint8_t> wav = readAll(path);
-  ASSERT_EQ(wav.size(), 44u + 2u * 88200u);
+  ASSERT_EQ(wav.size(), 44u + 2u * 176400u);
   auto u32 = [&](size_t at) {
     return wav[at] | wav[at + 1] << 8 | wav[at + 2] << 16 | static_cast<uint32_t>(wav[at + 3]) << 24;
   };
@@ -171,7 +171,7 @@ TEST_F(HeadlessTest, TheRecordingHoldsEverySampleOfVirtualTime) {
   EXPECT_EQ(u32(24), 44100u);
   EXPECT_EQ(wav[22], 1) << "mono";
   EXPECT_EQ(wav[34], 16) << "16-bit";
-  EXPECT_EQ(u32(40), 2u * 88200u);
+  EXPECT_EQ(u32(40), 2u * 176400u);
   auto loudest = [&](double from, double to) {
     int p = 0;
     for (size_t i = static_cast<size_t>(from * 44100); i < static_cast<size_t>(to * 44100); ++i) {
@@ -183,7 +183,7 @@ TEST_F(HeadlessTest, TheRecordingHoldsEverySampleOfVirtualTime) {
   EXPECT_EQ(loudest(0, 0.5), 0);
   EXPECT_GT(loudest(0.5, 0.6), 1000);
   EXPECT_GT(loudest(1.3, 1.45), 1000);
-  EXPECT_EQ(loudest(1.7, 2.0), 0);
+  EXPECT_EQ(loudest(3.5, 4.0), 0) << "the last note has died away";
   std::remove(path);
 }
 

@@ -1,11 +1,13 @@
 // The AdLib music driver over the offline renderer: the song hand-over, the
-// playing and looping flags, and the sample source for the audio output. What
-// the audio thread reads is changed only inside the backend's audio lock.
+// playing and looping flags, and the sample source for the audio output, which
+// passes through the output stage. What the audio thread reads is changed only
+// inside the backend's audio lock.
 #include "platform/adlib/driver.h"
 
 #include <algorithm>
 #include <atomic>
 
+#include "platform/adlib/output.h"
 #include "platform/adlib/render.h"
 #include "platform/core/backend.h"
 #include "platform/platform.h"
@@ -52,6 +54,7 @@ int setSong(const uint8_t* songImage, size_t songSize, const uint8_t* bank, size
   {
     AudioLock lock;
     old = song;
+    outputRelease(old);
     song = fresh;  // adlibOpen leaves looping off
   }
   adlibClose(old);
@@ -61,7 +64,11 @@ int setSong(const uint8_t* songImage, size_t songSize, const uint8_t* bank, size
 void start() {
   AudioLock lock;
   if (playing.load()) return;
-  if (song != nullptr) adlibRewind(song);
+  if (song != nullptr) {
+    outputRelease(song);
+    adlibRewind(song);
+  }
+  outputStart();
   playing.store(true);
 }
 
@@ -75,6 +82,7 @@ int isPlaying() { return playing.load() ? 1 : 0; }
 void stop() {
   AudioLock lock;
   playing.store(false);
+  outputStop();
 }
 
 void renderSamples(int16_t* out, size_t frames) {
@@ -84,11 +92,7 @@ void renderSamples(int16_t* out, size_t frames) {
     playing.store(false);
     sounding = false;
   }
-  if (!sounding) {
-    std::fill(out, out + frames, int16_t{0});
-    return;
-  }
-  if (!adlibRender(song, out, frames)) playing.store(false);
+  if (outputRender(song, sounding, out, frames)) playing.store(false);
 }
 
 void resetDriver() {
@@ -99,6 +103,7 @@ void resetDriver() {
     song = nullptr;
     playing.store(false);
     timerTaken = false;
+    outputReset();
   }
   adlibClose(old);
 }

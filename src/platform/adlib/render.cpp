@@ -155,11 +155,27 @@ void adlibRewind(AdlibSong* s) {
   s->ended = false;
 }
 
+namespace {
+
+void runChip(AdlibSong* s, int16_t* mono, size_t frames) {
+  if (s->stereo) {
+    s->scratch.resize(2 * frames);
+    s->opl->update(s->scratch.data(), static_cast<int>(frames));
+    for (size_t i = 0; i < frames; ++i) {
+      mono[i] = static_cast<int16_t>((s->scratch[2 * i] + s->scratch[2 * i + 1]) / 2);
+    }
+  } else {
+    s->opl->update(mono, static_cast<int>(frames));
+  }
+}
+
+}  // namespace
+
 bool adlibRender(AdlibSong* s, int16_t* mono, size_t frames) {
   if (s == nullptr) return false;
   while (frames > 0) {
     if (s->ended) {
-      std::fill(mono, mono + frames, int16_t{0});
+      runChip(s, mono, frames);
       return false;
     }
     if (s->untilUpdate <= 0) {
@@ -176,15 +192,7 @@ bool adlibRender(AdlibSong* s, int16_t* mono, size_t frames) {
       s->untilUpdate += refresh > 0 ? s->sampleRate / static_cast<double>(refresh) : frames;
     }
     const size_t n = std::min(frames, static_cast<size_t>(std::ceil(s->untilUpdate)));
-    if (s->stereo) {
-      s->scratch.resize(2 * n);
-      s->opl->update(s->scratch.data(), static_cast<int>(n));
-      for (size_t i = 0; i < n; ++i) {
-        mono[i] = static_cast<int16_t>((s->scratch[2 * i] + s->scratch[2 * i + 1]) / 2);
-      }
-    } else {
-      s->opl->update(mono, static_cast<int>(n));
-    }
+    runChip(s, mono, n);
     mono += n;
     frames -= n;
     s->untilUpdate -= static_cast<double>(n);

@@ -20,8 +20,10 @@ AdlibSong* adlibOpen(const uint8_t* song, size_t songSize, const uint8_t* bank, 
 // voice then plays its default piano).
 int adlibInstrumentCount(const AdlibSong* s);
 
-// Fills `frames` mono samples. Returns false once the song has ended (the rest of
-// the buffer is silence); it stays ended until adlibRewind.
+// Fills `frames` mono samples. Returns false once the song has ended; it stays
+// ended until adlibRewind. After its end the chip plays on without events, as a
+// real one would: notes let go at the end die away at their own release rate
+// and the samples then fall to silence.
 bool adlibRender(AdlibSong* s, int16_t* mono, size_t frames);
 
 // While looping is on (it is off after adlibOpen), the song's end runs straight

@@ -1,0 +1,53 @@
+#!/usr/bin/env bash
+# A session's sound has no clicks and no DC: the title piece to its end, then a
+# run started and stopped, the about screen opened and closed, and F3 twice.
+# Every change of music fades rather than cuts, no silence is left with a
+# step, and the mean stays near zero; each piece is heard where it belongs.
+set -uo pipefail
+source "$(dirname "$0")/common.bash"
+e2e_begin "$@"
+need_headless_archive
+grep -aqi "qz_mood.mus" lib.lib || skip "lib.lib holds no music yet"
+
+cat >session.txt <<'SCRIPT'
+wait 48000
+click 270 18        # run
+wait 4000
+click 150 100 right # stop
+wait 3000
+key F1              # about
+wait 4000
+key A               # about closed
+wait 3000
+key F3              # off
+wait 2000
+key F3              # on
+wait 3000
+dump end.json
+key F10
+SCRIPT
+run_headless session 120
+
+python3 - <<'PY'
+from e2e_tools import Wav, check, dump, finish, sound_faults
+
+w = Wav("session.wav")
+faults, silences = sound_faults(w)
+for f in faults:
+    check(False, f)
+print("silences:", ", ".join("%.2f-%.2f s" % s for s in silences))
+
+def heard(t0, t1, what):
+    check(w.rms(t0, t1) > 300, "%s is heard from %.1f to %.1f s (RMS %.0f)" % (what, t0, t1, w.rms(t0, t1)))
+
+heard(10, 30, "the title piece")
+heard(45, 47.5, "the mood piece")
+heard(48.5, 51.5, "the run piece")
+heard(56.5, 58.5, "the about piece")
+heard(65, 66.5, "the mood piece after F3")
+check(w.rms(62.3, 63.9) == 0, "silence while the music is off")
+title_end = [s for s in silences if 30 < s[0] < 48]
+check(len(title_end) == 1, "one silence between the title piece and the mood piece")
+check(dump("end.json")["currentMusic"] == 2, "the mood piece is the piece at the end")
+finish()
+PY
