@@ -12,6 +12,7 @@
 #include "platform/platform.h"
 #include "res/library.h"
 #include "engine/blocks.h"
+#include "shell/program_state.h"
 #include "state/state.h"
 #include "support.h"
 
@@ -53,8 +54,7 @@ void startProgramForFuzzing() {
     started = true;
     platform::setBackend(&answeringBackend);
     enterGraphicsMode();
-    resetEditorState();
-    resetCellField();
+    resetProgramState();
     allocateScreenBlock();
     bindNeighbourButtons();
   }

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 #include "gfx/picture_set.h"
 #include "gfx/slide.h"
@@ -128,4 +129,13 @@ void loadEditorButtons() {
 void showWorkPanel() {
   loadEntryInto("wk_pnl.img", 1, screenBlock, SCREEN_BLOCK_BYTES);
   slideUp(screenBuffer(), 2);
+}
+
+void resetEditorScreen() {
+  std::memset(editorButtons, 0, sizeof editorButtons);
+  std::memset(speedPictures, 0, sizeof speedPictures);
+  std::memset(schemePalettes, 0, sizeof schemePalettes);
+  std::free(fontBlock);
+  fontBlock = nullptr;
+  for (const Image*& glyph : fontGlyphs) glyph = nullptr;
 }

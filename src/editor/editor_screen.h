@@ -41,4 +41,7 @@ extern uint8_t schemePalettes[SCHEME_COUNT][SCHEME_SLOT_BYTES];
 extern const uint8_t schemeCellColour[SCHEME_COUNT];
 
 void loadEditorButtons();
+// The button records and palettes emptied and the picture font released
+// (the buttons' pictures are not freed: a test may own them).
+void resetEditorScreen();
 void showWorkPanel();

@@ -117,3 +117,8 @@ void runLoop() {
   currentMusic = MusicMood;
   playMusic("qz_mood");
 }
+
+void resetRunLoop() {
+  std::free(runSnapshot);
+  runSnapshot = nullptr;
+}

@@ -12,3 +12,5 @@ extern uint8_t* runSnapshot;
 void runLoop();
 void snapshotField();
 void restoreSnapshot();
+// No snapshot held.
+void resetRunLoop();

@@ -29,3 +29,9 @@ void releaseScreenBlock() {
   std::free(screenBlock);
   screenBlock = nullptr;
 }
+
+void resetBlocks() {
+  releaseScreenBlock();
+  pointerRecord = {};
+  nameStrip = {};
+}

@@ -20,3 +20,6 @@ uint8_t* screenBuffer();
 // and makes it the buffer that small cells are painted into as well.
 void allocateScreenBlock();
 void releaseScreenBlock();
+// The screen block released and the two records emptied (their pictures are
+// their loaders' care).
+void resetBlocks();

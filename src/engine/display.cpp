@@ -121,3 +121,8 @@ void paintCell(int size, int px, int py, int live) {
 void clearBytes(void* address, int count) {
   if (count > 0) std::memset(address, 0, static_cast<size_t>(count));
 }
+
+void resetDisplay() {
+  setPaintBuffer(nullptr);
+  setCellColour(1);
+}

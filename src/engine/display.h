@@ -39,6 +39,8 @@ void paintCell(int fieldSize, int px, int py, int live);
 // The screen buffer that SmallCells painting also writes (start-up sets it; none
 // until then).
 void setPaintBuffer(uint8_t* screenBuffer);
+// Colour 1 and no paint buffer, as at start.
+void resetDisplay();
 
 // count bytes at address become 0.
 void clearBytes(void* address, int count);

@@ -87,3 +87,8 @@ void copyCellsIn(const uint8_t* buffer, int words, int rows, int col, int row) {
     }
   }
 }
+
+void clearCellField() {
+  std::memset(&cellField, 0, sizeof cellField);
+  resetCellField();
+}

@@ -43,6 +43,8 @@ extern CellField cellField;
 
 // current := A, previous := B; the cells are not changed.
 void resetCellField();
+// Both grids dead and the pointers as resetCellField leaves them.
+void clearCellField();
 
 // Inverts the cell at word column originCol + wordCol, grid row
 // originRow + row + 1, mask 0x8000 >> bit, in the current grid. Returns the mask

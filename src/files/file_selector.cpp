@@ -223,3 +223,13 @@ int openFileSelector() {
     }
   }
 }
+
+void resetFileSelector() {
+  listTop = 0;
+  selectedRow = 0;
+  window = {};
+  saved = {};
+  for (Button& b : panel) b = {};
+  std::memset(nameBeforeChoice, 0, sizeof nameBeforeChoice);
+  modifiedBeforeChoice = 0;
+}

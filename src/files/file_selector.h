@@ -22,3 +22,6 @@ void undoFileChoice();
 // The 13 rows from listTop + 12 or listTop - 12, drawn, with row 0 highlighted.
 void scrollListDown();
 void scrollListUp();
+
+// The list at its top, nothing chosen, no window records.
+void resetFileSelector();

@@ -122,3 +122,5 @@ void emptyStepHistoryAtExit() {
     std::perror("Error of Remove in Main():");
   removeStepFolder();
 }
+
+void resetStepHistory() { overflowStepWritten = 0; }

@@ -37,3 +37,6 @@ bool emptyStepHistory();
 void emptyStepHistoryAtExit();
 // The folder and whatever it holds, gone (also at any other end of the process).
 void removeStepFolder();
+// No overflow file written. The names and the folder are made once at
+// start-up and stay.
+void resetStepHistory();

@@ -73,3 +73,8 @@ void fadeOut(const uint8_t* table768, int step) {
 void busyDelay(int n) {
   if (n > 0) platform::waitMillis(static_cast<uint32_t>(n) * 2);
 }
+
+void resetCycleColours() {
+  std::memset(cycleSource, 0, sizeof cycleSource);
+  std::memset(colourRing, 0, sizeof colourRing);
+}

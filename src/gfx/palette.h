@@ -17,3 +17,6 @@ void cycleColours();
 void copyCycleToPalette(uint8_t* table768);
 void fadeOut(const uint8_t* table768, int step);
 void busyDelay(int n);
+
+// The colour source and ring emptied (the palette itself is the platform's).
+void resetCycleColours();

@@ -11,6 +11,11 @@ namespace {
 int rememberedMode = 0x03;
 }
 
+void resetScreenState() {
+  drawTarget = 0;
+  rememberedMode = 0x03;
+}
+
 int detectVga() { return platform::displayIsVga() ? 1 : 0; }
 
 // The built-in font needs no selecting here: the text code reads it directly.

@@ -24,6 +24,8 @@ extern uint16_t drawTarget;
 int detectVga();
 void enterGraphicsMode();
 void restoreVideoMode();
+// The draw target and the mode to restore back to their start.
+void resetScreenState();
 void waitRetrace();
 void setDisplayStart(uint16_t units);
 void setSplitLine(uint16_t scanLine);

@@ -116,3 +116,15 @@ void mouseEventHandler(int mask, int /*buttons*/, int x, int y, int /*dx*/, int 
   if (callback) callback(mask, &inputState);
   releaseInputBusy();
 }
+
+void resetInputLayer() {
+  inputState = {};
+  mousePresent = 0;
+  screenWidth = 320;
+  screenHeight = 200;
+  xmin = ymin = 0;
+  xmax = 320;
+  ymax = 200;
+  inputBusy = 0;
+  callback = nullptr;
+}

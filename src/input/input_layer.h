@@ -30,3 +30,6 @@ void releaseInputBusy();
 
 // The event callback installed by installInput (nullptr before).
 InputCallback inputCallback();
+
+// The pointer, limits, screen size and callback back to their start.
+void resetInputLayer();

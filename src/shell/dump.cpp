@@ -38,50 +38,52 @@ void appendFlags(std::string& out, const uint8_t* flags, int n) {
   out += ']';
 }
 
-void appendNumber(std::string& out, const char* name, int value) {
-  char text[64];
-  std::snprintf(text, sizeof text, "\"%s\":%d,", name, value);
+void appendNumber(std::string& out, const char* name, long long value) {
+  char text[96];
+  std::snprintf(text, sizeof text, "\"%s\":%lld,", name, value);
   out += text;
+}
+
+void appendKey(std::string& out, const char* name) {
+  out += '"';
+  out += name;
+  out += "\":";
+}
+
+void appendLines(std::string& out, const char* lines, int count, size_t bytes) {
+  out += '[';
+  for (int i = 0; i < count; ++i) {
+    if (i) out += ',';
+    appendString(out, lines + i * bytes, bytes);
+  }
+  out += ']';
 }
 
 }  // namespace
 
 std::string stateJson() {
   std::string out = "{";
-  appendNumber(out, "fieldSize", fieldSize);
-  appendNumber(out, "fieldWords", fieldWords);
-  appendNumber(out, "fieldRows", fieldRows);
-  appendNumber(out, "fieldOriginCol", fieldOriginCol);
-  appendNumber(out, "fieldOriginRow", fieldOriginRow);
-  appendNumber(out, "editEnabled", editEnabled);
-  appendNumber(out, "runStopRequested", runStopRequested);
-  appendNumber(out, "speedLevel", speedLevel);
-  appendNumber(out, "colourCycling", colourCycling);
-  appendNumber(out, "colourStep", colourStep);
-  appendNumber(out, "colourScheme", colourScheme);
-  appendNumber(out, "paletteRotation", paletteRotation);
-  appendNumber(out, "restoreAfterRun", restoreAfterRun);
-  appendNumber(out, "idleWhenStable", idleWhenStable);
-  appendNumber(out, "stableState", stableState);
-  appendNumber(out, "fieldRedrawing", fieldRedrawing);
-  appendNumber(out, "backStepCount", backStepCount);
-  appendNumber(out, "patternUnlocked", patternUnlocked);
-  appendNumber(out, "patternModified", patternModified);
-  appendNumber(out, "currentMusic", currentMusic);
-  out += "\"neighbourFlags\":";
-  appendFlags(out, neighbourFlags, 8);
-  out += ",\"birthFlags\":";
-  appendFlags(out, birthFlags, 9);
-  out += ",\"survivalFlags\":";
-  appendFlags(out, survivalFlags, 9);
-  out += ",\"patternDescription\":[";
-  for (int i = 0; i < DESCRIPTION_LINES; ++i) {
-    if (i) out += ',';
-    appendString(out, patternDescription[i], DESCRIPTION_LINE_BYTES);
+  // Every editor-state variable under its own name, in the order of its list.
+#define DUMP_NUMBER(type, name, start) appendNumber(out, #name, name);
+#define DUMP_FLAGS(name, count) \
+  {                             \
+    appendKey(out, #name);      \
+    appendFlags(out, name, count); \
+    out += ',';                 \
   }
-  out += "],\"currentFileName\":";
-  appendString(out, currentFileName, FILE_NAME_BYTES);
-  out += ',';
+#define DUMP_LINES(name, lines, bytes)                  \
+  {                                                     \
+    appendKey(out, #name);                              \
+    appendLines(out, &name[0][0], lines, bytes);        \
+    out += ',';                                         \
+  }
+#define DUMP_TEXT(name, bytes, dumped)  \
+  if (dumped) {                         \
+    appendKey(out, #name);              \
+    appendString(out, name, bytes);     \
+    out += ',';                         \
+  }
+  EDITOR_STATE(DUMP_NUMBER, DUMP_FLAGS, DUMP_LINES, DUMP_TEXT)
   appendNumber(out, "musicEnabled", musicEnabled ? 1 : 0);
   appendNumber(out, "musicPlaying", musicPlaying());
 

@@ -133,3 +133,9 @@ void saveSlots() {
   // stays until the new one is complete.
   if (!replaceFile(SLOT_FILE_NAME, bytes, sizeof bytes, true)) diskProblem();
 }
+
+void resetSlotStore() {
+  releaseSlots();
+  for (PatternSlot& s : patternSlots) s = {};
+  slotStoreHeader = 0;
+}

@@ -33,6 +33,8 @@ void drawSlotPreview(int k);
 // complete) and releases the slots.
 void saveSlots();
 void releaseSlots();
+// The slots released and emptied, the header back to 0.
+void resetSlotStore();
 
 // The slot file's bytes from the slots (which must be allocated).
 void slotFileBytes(uint8_t* out);

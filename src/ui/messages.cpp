@@ -9,6 +9,8 @@
 
 namespace {
 
+bool outOfMemoryShown = false;
+
 void drawMessage(const char* line) {
   fillRect(32, 20, 256, 68, 144);
   drawTextAt(5, 3, line, 255, 144);
@@ -21,9 +23,8 @@ void drawMessage(const char* line) {
 // before the input layer exists too (the built-in font, the keyboard service).
 // A failure during the screen's own wait ends without showing it again.
 void showOutOfMemoryScreen() {
-  static bool showing = false;
-  if (showing) return;
-  showing = true;
+  if (outOfMemoryShown) return;
+  outOfMemoryShown = true;
   hideCursor();
   drawMessage("     OUT OF MEMORY!        ");
   waitForKeyOrClick();
@@ -56,3 +57,5 @@ void showLockedNotice() {
   showCursor();
   editEnabled = savedEdit;
 }
+
+void resetMessages() { outOfMemoryShown = false; }

@@ -10,3 +10,5 @@
 void showOutOfMemoryScreen();
 void diskProblem();
 void showLockedNotice();
+// OUT OF MEMORY not yet shown.
+void resetMessages();

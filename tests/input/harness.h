@@ -22,6 +22,7 @@
 #include "platform/core/backend.h"
 #include "platform/core/events.h"
 #include "platform/platform.h"
+#include "shell/program_state.h"
 #include "state/state.h"
 
 namespace harness {
@@ -135,18 +136,9 @@ inline void resetAll() {
   pending.clear();
   nextDue = 0;
   probe = nullptr;
+  resetProgramState();
   enterGraphicsMode();
   std::memset(platform::videoMemory, 0, sizeof platform::videoMemory);
-  resetEditorState();
-  resetCursor();
-  resetDispatcher();
-  resetKeyboardHook();
-  resetMusic();
-  std::memset(editorButtons, 0, sizeof editorButtons);
-  std::memset(&cellField, 0, sizeof cellField);
-  resetCellField();
-  setPaintBuffer(nullptr);
-  setCellColour(1);
 }
 
 inline uint8_t pixel(int x, int y) { return platform::videoMemory[y * 320 + x]; }

@@ -39,6 +39,7 @@ extern "C" size_t __sanitizer_get_current_allocated_bytes();
 #include "platform/platform.h"
 #include "res/library.h"
 #include "screens/title.h"
+#include "shell/program_state.h"
 #include "state/state.h"
 
 namespace screens_test {
@@ -294,11 +295,7 @@ inline void resetMachine(bool sound, double limitSeconds = 400) {
   musicEndedAt = 0;
   limitHit = false;
   timeLimit = static_cast<uint64_t>(limitSeconds * 1e6);
-  resetEditorState();
-  resetCursor();
-  resetDispatcher();
-  resetKeyboardHook();
-  resetMusic();
+  resetProgramState();
   platform::adlib::resetDriver();
   platform::adlib::setCardPresent(sound);
   if (sound) detectMusicCard();

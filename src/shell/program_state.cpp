@@ -1,0 +1,41 @@
+#include "shell/program_state.h"
+
+#include "editor/editor_screen.h"
+#include "editor/run_loop.h"
+#include "engine/blocks.h"
+#include "engine/display.h"
+#include "engine/field.h"
+#include "files/file_list.h"
+#include "files/file_selector.h"
+#include "files/step_history.h"
+#include "gfx/palette.h"
+#include "gfx/screen.h"
+#include "input/cursor.h"
+#include "input/dispatch.h"
+#include "input/input_layer.h"
+#include "input/keyboard.h"
+#include "music/music.h"
+#include "slots/slot_store.h"
+#include "state/state.h"
+#include "ui/messages.h"
+
+void resetProgramState() {
+  resetEditorState();
+  clearCellField();
+  resetDisplay();
+  resetScreenState();
+  resetCycleColours();
+  resetBlocks();
+  resetMusic();
+  resetInputLayer();
+  resetCursor();
+  resetDispatcher();
+  resetKeyboardHook();
+  resetMessages();
+  resetEditorScreen();
+  resetRunLoop();
+  releaseFileNames();
+  resetFileSelector();
+  resetStepHistory();
+  resetSlotStore();
+}
