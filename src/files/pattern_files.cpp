@@ -52,7 +52,8 @@ void takeHeaderFields(const LfPattern& p) {
   for (int i = 0; i < DESCRIPTION_LINES; ++i)
     copyText(patternDescription[i], p.description[i], DESCRIPTION_LINE_BYTES);
   copyText(patternPassword, p.password, PASSWORD_BYTES);
-  colourStep = p.colourStep;
+  // The colour counter runs from 1 to 99; a file's value outside that starts it afresh.
+  colourStep = p.colourStep >= 1 && p.colourStep <= 99 ? p.colourStep : int16_t{1};
   std::memcpy(neighbourFlags, p.neighbours, sizeof neighbourFlags);
   std::memcpy(birthFlags, p.birth, sizeof birthFlags);
   std::memcpy(survivalFlags, p.survival, sizeof survivalFlags);
@@ -93,7 +94,7 @@ bool readRecord(const char* name, LfPattern* p, bool* closeFailed) {
   std::vector<uint8_t> bytes;
   if (!readPatternFile(name, &bytes, closeFailed)) return false;
   if (!decodeLf(bytes.data(), bytes.size(), p, nullptr)) {
-    diskProblem();
+    showDiskProblem(REASON_NOT_PATTERN);
     return false;
   }
   return true;
@@ -103,7 +104,7 @@ bool readRecord(const char* name, LfPattern* p, bool* closeFailed) {
 
 std::FILE* openPatternForReading(const char* name) {
   std::FILE* file = std::fopen(name, "rb");
-  if (!file) diskProblem();
+  if (!file) showDiskProblem(REASON_CANNOT_READ);
   return file;
 }
 
@@ -121,15 +122,25 @@ int readPatternFile(const char* name, std::vector<uint8_t>* bytes, bool* closeFa
   }
   *closeFailed = std::fclose(file) != 0;
   if (!ok) {
-    diskProblem();
+    showDiskProblem(REASON_CANNOT_READ);
     return 0;
   }
   return 1;
 }
 
+const char* writeProblemReason(WriteProblem problem) {
+  switch (problem) {
+    case WriteProblem::DiskFull: return REASON_DISK_FULL;
+    case WriteProblem::FolderReadOnly: return REASON_FOLDER_READ_ONLY;
+    case WriteProblem::FileWriteProtected: return REASON_WRITE_PROTECTED;
+    default: return REASON_CANNOT_WRITE;
+  }
+}
+
 int writePatternFile(const char* name, const std::vector<uint8_t>& bytes, bool durable) {
-  if (!replaceFile(name, bytes.data(), bytes.size(), durable)) {
-    diskProblem();
+  WriteProblem problem = WriteProblem::None;
+  if (!replaceFile(name, bytes.data(), bytes.size(), durable, nullptr, &problem)) {
+    showDiskProblem(writeProblemReason(problem));
     return 0;
   }
   return 1;
@@ -201,7 +212,7 @@ int loadStepFile(const char* name) {
   if (!readRecord(name, &p, &closeFailed)) return 0;
   // Only the whole grid is a step file; anything else was damaged.
   if (p.fieldSize != STEP_FIELD_SIZE_WORD) {
-    diskProblem();
+    showDiskProblem(REASON_NOT_PATTERN);
     return 0;
   }
   takeHeaderFields(p);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "files/lf_codec.h"
+#include "files/replace_file.h"
 
 // A step file's cell block: the whole grid, 16 words by 162 rows.
 inline constexpr int STEP_FIELD_SIZE_WORD = 2;
@@ -24,6 +25,9 @@ std::FILE* openPatternForReading(const char* name);
 // DISK PROBLEM screen when the file cannot be opened or read. *closeFailed
 // tells whether closing it failed.
 int readPatternFile(const char* name, std::vector<uint8_t>* bytes, bool* closeFailed);
+
+// The DISK PROBLEM screen's line for a write that did not happen.
+const char* writeProblemReason(WriteProblem problem);
 
 // Replaces `name` with the bytes (see replace_file.h). 1 when written; 0 after
 // the DISK PROBLEM screen, the old file being as it was.

@@ -1,16 +1,37 @@
 // Writing a file so that the file it replaces is never lost: the bytes go into
-// a new file beside the target, which is renamed over the target only once it
-// is complete and closed. Whatever fails, the target stays as it was.
+// a hidden new file beside the target, which is renamed over the target only
+// once it is complete and closed. Whatever fails, the target stays as it was.
+// The program, lftool and mklib all write their files through here.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 #include <string>
 
+// Why a file was not written, in the terms the user is told.
+enum class WriteProblem {
+  None,
+  DiskFull,            // no room, or the file size limit
+  FolderReadOnly,      // no new file can be made in the folder (and the target cannot take the bytes in place)
+  FileWriteProtected,  // the target exists and this user may not write it
+  Failed,              // anything else (not a regular file, an input/output error)
+};
+
 // 1 when `name` now holds exactly the bytes; 0 otherwise, with the reason in
-// *why (when given) and no file left behind. durable: flushed to the disk
-// before the rename, for the user's files. A symbolic link keeps pointing
-// where it did: the file it names is the one replaced. A replaced file keeps
-// its permissions.
+// *why and its kind in *problem (when given) and no file left behind.
+// durable: flushed to the disk, the folder too, before it counts as written.
+// A symbolic link keeps pointing where it did: the file it names is the one
+// replaced. A replaced file keeps its permissions (and, where the system
+// allows, its owner and group). A target that this user may not write is
+// refused. In a folder where no new file can be made, a target that may be
+// written is overwritten in place, its old bytes kept in memory and put back
+// should the writing fail. Temporary files are named ".NAME.PID-N.tmp"; those
+// that a process now gone left in the folder are removed first.
 int replaceFile(const char* name, const uint8_t* bytes, size_t size, bool durable,
-                std::string* why = nullptr);
+                std::string* why = nullptr, WriteProblem* problem = nullptr);
+
+// The temporary name for the target's folder and name: ".NAME.PID-N.tmp".
+std::string temporaryNameFor(const std::string& folder, const std::string& base, long pid, int n);
+// Removes the temporary files of this user in the folder whose writer (the
+// PID in the name) no longer runs; the count removed.
+int removeStaleTemporaries(const std::string& folder);

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "engine/display.h"
+#include "files/pattern_files.h"
 #include "files/replace_file.h"
 #include "gfx/screen.h"
 #include "input/cursor.h"
@@ -65,11 +66,12 @@ void loadSlots() {
   if (std::FILE* file = std::fopen(SLOT_FILE_NAME, "rb")) {
     static uint8_t bytes[SLOT_FILE_BYTES];
     size_t n = std::fread(bytes, 1, sizeof bytes, file);
-    bool whole = !std::ferror(file) && takeSlotFileBytes(bytes, static_cast<int>(n));
+    bool readable = !std::ferror(file);
+    if (readable) takeSlotFileBytes(bytes, static_cast<int>(n));
     bool closed = std::fclose(file) == 0;
-    // A short file fills the slots as far as it goes; the user is told that
-    // the rest is missing.
-    if (!whole || !closed) diskProblem();
+    // A short file fills the slots as far as it goes, without a word: the
+    // slots it lacks are empty, which the previews show.
+    if (!readable || !closed) showDiskProblem(REASON_CANNOT_READ);
   }
   for (int k = 0; k < SLOT_COUNT; ++k) drawSlotPreview(k);
 }
@@ -131,7 +133,9 @@ void saveSlots() {
   releaseSlots();
   // The slot file used to be truncated before it was written; now the old one
   // stays until the new one is complete.
-  if (!replaceFile(SLOT_FILE_NAME, bytes, sizeof bytes, true)) diskProblem();
+  WriteProblem problem = WriteProblem::None;
+  if (!replaceFile(SLOT_FILE_NAME, bytes, sizeof bytes, true, nullptr, &problem))
+    showDiskProblem(writeProblemReason(problem));
 }
 
 void resetSlotStore() {

@@ -23,8 +23,8 @@ extern PatternSlot patternSlots[SLOT_COUNT];
 extern int16_t slotStoreHeader;
 
 // Allocates the slots, fills them from the slot file (a missing file gives
-// empty slots without a word; a short one fills them as far as it goes and
-// says so on the DISK PROBLEM screen) and draws the previews.
+// empty slots without a word, and so does a short one as far as it goes; a
+// file that cannot be read shows DISK PROBLEM) and draws the previews.
 void loadSlots();
 // The slot clicked, or NoSlot for a right click or a click beside the previews.
 int chooseSlot();

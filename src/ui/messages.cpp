@@ -1,6 +1,8 @@
 #include "ui/messages.h"
 
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 #include "input/cursor.h"
 #include "input/dispatch.h"
@@ -30,16 +32,26 @@ void showOutOfMemoryScreen() {
   waitForKeyOrClick();
 }
 
-void diskProblem() {
+void showDiskProblem(const char* reason) {
   hideCursor();
   Button save = {};
   saveScreenArea(&save, 32, 20, 256, 68);
   drawMessage("     DISK PROBLEM!         ");
+  if (reason && reason[0]) {
+    // Text row 4, between the two lines, centred in the box's 28 columns
+    // (4 to 31); a longer line is cut at the box's edge.
+    char line[DISK_REASON_MAX + 1];
+    std::snprintf(line, sizeof line, "%s", reason);
+    int length = static_cast<int>(std::strlen(line));
+    drawTextAt(4 + (DISK_REASON_MAX - length) / 2, 4, line, 255, 144);
+  }
   waitForKeyOrClick();
   drawButtonUp(&save);
   releaseButton(&save);
   showCursor();
 }
+
+void diskProblem() { showDiskProblem(nullptr); }
 
 void showLockedNotice() {
   int16_t savedEdit = editEnabled;

@@ -116,6 +116,24 @@ TEST_F(PatternFilesTest, EachFieldSizeLoadsAtTheOriginAndWithoutTrailerKeepsTheC
   EXPECT_FALSE(diskProblemSeen);
 }
 
+TEST_F(PatternFilesTest, AColourStepOutsideOneToNinetyNineStartsAtOne) {
+  const struct {
+    int16_t inFile, loaded;
+  } cases[] = {{1, 1}, {99, 99}, {0, 1}, {100, 1}, {-1, 1}, {32767, 1}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.inFile);
+    LfPattern p = patternOfSize(2, true);
+    p.colourStep = c.inFile;
+    writeBytes("P.lf", encodeLf(p));
+    colourStep = 50;
+    ASSERT_EQ(loadPattern("P.lf"), 1);
+    EXPECT_EQ(colourStep, c.loaded) << "a pattern file";
+    colourStep = 50;
+    ASSERT_EQ(loadStepFile("P.lf"), 1);
+    EXPECT_EQ(colourStep, c.loaded) << "a step file";
+  }
+}
+
 TEST_F(PatternFilesTest, ATrailerIsTheLastEightBytesOfALongFile) {
   std::vector<uint8_t> bytes = encodeLf(patternOfSize(0, false));
   bytes.resize(bytes.size() + 9000, 0x55);

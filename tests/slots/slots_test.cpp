@@ -40,11 +40,10 @@ class SlotsTest : public FilesTest {
   }
 };
 
-TEST_F(SlotsTest, AShortSlotFileFillsWhatItHoldsAndSaysSo) {
+TEST_F(SlotsTest, AShortSlotFileFillsWhatItHoldsWithoutAWord) {
   struct Case {
     size_t length;
-    int wholeSlots;
-  } cases[] = {{SLOT_FILE_BYTES, 16}, {SLOT_FILE_BYTES - 1, 15}, {2 + 3 * SLOT_BYTES + 100, 3}, {1, 0}, {0, 0}};
+  } cases[] = {{SLOT_FILE_BYTES}, {SLOT_FILE_BYTES - 1}, {2 + 3 * SLOT_BYTES + 100}, {1}, {0}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.length);
     slotStoreHeader = 0;
@@ -52,10 +51,9 @@ TEST_F(SlotsTest, AShortSlotFileFillsWhatItHoldsAndSaysSo) {
     bytes.resize(c.length);
     writeBytes(SLOT_FILE_NAME, bytes);
     diskProblemSeen = false;
-    if (c.wholeSlots < 16) clickLater();
     loadSlots();
     harness::drain();
-    EXPECT_EQ(diskProblemSeen, c.wholeSlots < 16);
+    EXPECT_FALSE(diskProblemSeen);
     EXPECT_EQ(slotStoreHeader, c.length >= 2 ? 0x1234 : 0);
     for (int k = 0; k < SLOT_COUNT; ++k) {
       int from = 2 + k * SLOT_BYTES;

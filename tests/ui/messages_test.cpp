@@ -1,6 +1,11 @@
-// The message screens: DISK PROBLEM gives the screen back exactly, the locked
-// notice gives editEnabled back as it found it, and both wait for a click.
+// The message screens: DISK PROBLEM gives the screen back exactly and names
+// its cause on a line of its own, the locked notice gives editEnabled back as
+// it found it, and both wait for a click.
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <vector>
 
 #include "../input/cursor_fixture.h"
 #include "res/library.h"
@@ -42,6 +47,54 @@ TEST_F(MessagesTest, AfterDiskProblemTheScreenIsAsBefore) {
   EXPECT_TRUE(sawBox) << "the box stood on the screen while it waited";
   EXPECT_TRUE(std::equal(before.begin(), before.end(), platform::videoMemory));
   EXPECT_EQ(clickPending, 0) << "the click was taken by the wait";
+}
+
+// The box's pixels while the screen waits, row by row.
+std::vector<uint8_t> shownBox;
+
+std::vector<uint8_t> diskProblemBox(const char* reason) {
+  shownBox.clear();
+  harness::probe = [] {
+    if (shownBox.empty() && harness::pixel(32, 20) == 144)
+      for (int y = 20; y <= 68; ++y)
+        for (int x = 32; x <= 256; ++x) shownBox.push_back(harness::pixel(x, y));
+  };
+  harness::wait(200);
+  harness::button(0, true);
+  harness::button(0, false);
+  showDiskProblem(reason);
+  harness::probe = nullptr;
+  return shownBox;
+}
+
+TEST_F(MessagesTest, TheReasonStandsCentredBetweenTheTwoLinesAndChangesNothingElse) {
+  const int width = 225;
+  std::vector<uint8_t> plain = diskProblemBox(nullptr);
+  ASSERT_EQ(plain.size(), size_t{width} * 49);
+  for (const char* reason : {"DISK FULL", "FILE IS WRITE-PROTECTED", "A REASON FAR TOO LONG FOR THE BOX"}) {
+    SCOPED_TRACE(reason);
+    std::vector<uint8_t> box = diskProblemBox(reason);
+    ASSERT_EQ(box.size(), plain.size());
+    int left = width, right = -1;
+    for (int y = 0; y < 49; ++y)
+      for (int x = 0; x < width; ++x) {
+        uint8_t got = box[y * width + x];
+        bool reasonRow = y >= 12 && y < 20;  // text row 4: pixels 32 to 39
+        if (!reasonRow) {
+          ASSERT_EQ(got, plain[y * width + x]) << "outside the reason line, at " << x + 32 << "," << y + 20;
+        } else if (got == 255) {
+          left = std::min(left, x);
+          right = std::max(right, x);
+        } else {
+          ASSERT_EQ(got, 144) << "the line is drawn in the screen's own colours";
+        }
+      }
+    ASSERT_LE(left, right) << "the reason is drawn";
+    EXPECT_LE(right, width - 2) << "inside the box";
+    // Centred: as much room on either side, give or take a glyph's blank column and half a cell.
+    EXPECT_LE(std::abs(left - (width - 1 - right)), 12) << left << " " << right;
+  }
+  EXPECT_EQ(diskProblemBox(""), plain) << "an empty reason draws no line";
 }
 
 TEST_F(MessagesTest, TheLockedNoticeGivesEditingBackAsItFoundIt) {
