@@ -36,7 +36,8 @@ bool same(const RuleAndSize& a, const RuleAndSize& b) {
 }
 
 void checkHeaderTaken(const LfPattern& p) {
-  FUZZ_CHECK(colourStep == p.colourStep);
+  // A colour step outside 1 to 99 starts at 1.
+  FUZZ_CHECK(colourStep == (p.colourStep >= 1 && p.colourStep <= 99 ? p.colourStep : 1));
   FUZZ_CHECK(std::memcmp(neighbourFlags, p.neighbours, sizeof neighbourFlags) == 0);
   FUZZ_CHECK(std::memcmp(birthFlags, p.birth, sizeof birthFlags) == 0);
   FUZZ_CHECK(std::memcmp(survivalFlags, p.survival, sizeof survivalFlags) == 0);

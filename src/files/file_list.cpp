@@ -3,8 +3,11 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <queue>
+#include <strings.h>
 #include <system_error>
 #include <utility>
+#include <vector>
 
 #include "state/fatal.h"
 
@@ -67,17 +70,49 @@ void releaseFileNames() {
 int listPatternFiles() {
   releaseFileNames();
   namespace fs = std::filesystem;
+  // The 600 names that sort first, whatever the directory's own order and
+  // however many files it holds: the largest kept name goes when a smaller
+  // one comes.
+  using Name = std::pair<std::string, std::string>;  // stem, extension
+  std::priority_queue<Name> kept;
   std::error_code error;
   fs::directory_iterator it(".", error), end;
-  for (; !error && it != end && fileCount < FILE_TABLE_SIZE; it.increment(error)) {
+  for (; !error && it != end; it.increment(error)) {
     std::error_code kindError;
     if (!it->is_regular_file(kindError)) continue;
-    std::string stem, extension;
-    if (!splitPatternFileName(it->path().filename().string(), &stem, &extension)) continue;
-    fileNames[fileCount++] = storeEntry(stem, extension);
+    Name name;
+    if (!splitPatternFileName(it->path().filename().string(), &name.first, &name.second)) continue;
+    if (kept.size() == FILE_TABLE_SIZE && !(name < kept.top())) continue;
+    kept.push(std::move(name));
+    if (kept.size() > FILE_TABLE_SIZE) kept.pop();
+  }
+  while (!kept.empty()) {
+    fileNames[fileCount++] = storeEntry(kept.top().first, kept.top().second);
+    kept.pop();
   }
   sortNames(fileNames, fileCount);
   return fileCount;
+}
+
+bool findPatternFile(const char* stem, std::string* fileName) {
+  namespace fs = std::filesystem;
+  std::error_code error;
+  std::string exact = std::string(stem) + ".lf";
+  if (fs::is_regular_file(exact, error)) {
+    *fileName = exact;
+    return true;
+  }
+  fs::directory_iterator it(".", error), end;
+  for (; !error && it != end; it.increment(error)) {
+    std::error_code kindError;
+    if (!it->is_regular_file(kindError)) continue;
+    std::string name = it->path().filename().string(), found, extension;
+    if (splitPatternFileName(name, &found, &extension) && strcasecmp(found.c_str(), stem) == 0) {
+      *fileName = name;
+      return true;
+    }
+  }
+  return false;
 }
 
 void sortNames(char** table, int count) {

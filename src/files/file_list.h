@@ -1,5 +1,5 @@
 // The pattern files of the current directory as the file selector lists them:
-// at most 600 names, each without its extension in a heap block of its own,
+// at most 600 names (those that sort first), each without its extension in a heap block of its own,
 // sorted by byte value. Only names that the program can type back and hold
 // are listed: "NAME.lf" in any letter case of "lf", NAME 1 to 8 letters,
 // digits, "_" or "-".
@@ -17,9 +17,13 @@ extern char* fileNames[FILE_TABLE_SIZE];
 extern int fileCount;
 
 // Releases the previous names, lists the directory's pattern files (regular
-// files only; names beyond the 600th are not kept), sorts them and returns
-// the count.
+// files only; of more than 600, the 600 that sort first), sorts them and
+// returns the count.
 int listPatternFiles();
+// The pattern file of the current directory, listed or not, whose name is the
+// stem in any letter case: "STEM.lf" itself when it is there. False when
+// there is none.
+bool findPatternFile(const char* stem, std::string* fileName);
 // Releases every name (the table then holds only the empty entry).
 void releaseFileNames();
 

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <string>
 #include <strings.h>
 
 #include "editor/field_redraw.h"
@@ -129,17 +130,25 @@ SaveOutcome save() {
     closeWindow();
     return SaveOutcome::Closed;
   }
-  // Saving over a listed file keeps that file's own name, extension included.
-  const char* entry = listedEntry(buffer);
-  if (entry && confirmOverwrite(buffer) == 0) {
+  // Saving over a file keeps that file's own name, extension included. A file
+  // that exists is asked about whether the list shows it or not (a crowded
+  // folder lists only 600).
+  std::string existing;
+  if (const char* entry = listedEntry(buffer))
+    existing = std::string(entry) + "." + fileExtensionOf(entry);
+  else
+    findPatternFile(buffer, &existing);
+  if (!existing.empty() && confirmOverwrite(buffer) == 0) {
     startCursor();
     return SaveOutcome::BackToList;
   }
-  showPatternName(entry ? entry : buffer);
-  if (entry) std::snprintf(currentFileName, FILE_NAME_BYTES, "%.8s.%.2s", entry, fileExtensionOf(entry));
-  else std::snprintf(currentFileName, FILE_NAME_BYTES, "%.8s.lf", buffer);
-  savePattern(currentFileName);
+  std::string target = existing.empty() ? std::string(buffer) + ".lf" : existing;
+  showPatternName(target.substr(0, target.find('.')).c_str());
+  std::snprintf(currentFileName, FILE_NAME_BYTES, "%s", target.c_str());
+  // The input handlers are back first, so that a DISK PROBLEM screen closes
+  // with a click as everywhere else.
   startCursor();
+  savePattern(currentFileName);
   closeWindow();
   return SaveOutcome::Closed;
 }

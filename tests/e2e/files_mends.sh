@@ -4,8 +4,8 @@
 # pattern file and the old slot file as they were, with nothing half-written
 # beside them; files shorter than their layout, with a field-size word other
 # than 0, 1 or 2, or empty are refused with DISK PROBLEM and change nothing,
-# the current name included; a short slot file fills what it holds and says
-# so; the selector lists "*.lf" in any letter case and only names that can be
+# the current name included; a short slot file fills what it holds without a
+# word; the selector lists "*.lf" in any letter case and only names that can be
 # typed back, and saves over such a file under its own name. (The step files'
 # folder is checked by files_history.sh.)
 set -uo pipefail
@@ -80,8 +80,6 @@ PY
     echo "dump refused$r.json"; echo "shot after$r.png"
   done
   echo "click 291 82"; echo "wait 800"    # paste: the short slot file
-  echo "move 150 150"; echo "shot shortslots.png"
-  echo "click 150 150"; echo "wait 500"
   echo "move 40 30"; echo "wait 100"
   echo "shot slotscreen.png"
   echo "click 200 100 right"; echo "wait 800"
@@ -152,7 +150,7 @@ for r, what in ((3, "a short file"), (0, "a field-size word of 3"), (1, "an empt
           repr({k: (good[k], after[k]) for k in good if good[k] != after[k]}))
     check(same_region(Shot("refused/after%d.png" % r), Shot("refused/good.png"), (0, 0, 262, 173)),
           what + ": the field and the name above it as they were")
-check(disk_problem("refused/shortslots.png"), "a short slot file says so")
+check(not disk_problem("refused/slotscreen.png"), "a short slot file fills its slots without a word")
 slots = Shot("refused/slotscreen.png")
 # Slot 0 (x 6..70, y 11..51) is all live; slot 1 (y 51..91) has its first 100 bytes: 25 rows.
 check(slots.pixel(30, 30) == slots.pixel(20, 20) != slots.pixel(100, 30), "slot 0 filled from the file")

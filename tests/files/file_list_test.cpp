@@ -95,11 +95,20 @@ TEST_F(FileListTest, ListsPatternFilesInAnyCaseSortedAndNothingElse) {
   releaseFileNames();
 }
 
-TEST_F(FileListTest, KeepsAtMostSixHundredNamesAndAListingStartsAfresh) {
-  for (int i = 0; i < 610; ++i) writeBytes("P" + std::to_string(i) + ".lf", {});
+TEST_F(FileListTest, KeepsTheSixHundredNamesThatSortFirstAndAListingStartsAfresh) {
+  // Made last-first, so that neither the order of making nor the directory's
+  // own order gives the first 600.
+  for (int i = 1499; i >= 0; --i) writeBytes("P" + std::to_string(1000 + i) + ".lf", {});
   EXPECT_EQ(listPatternFiles(), FILE_TABLE_SIZE);
-  for (int i = 1; i < fileCount; ++i) EXPECT_LT(std::strcmp(fileNames[i - 1], fileNames[i]), 0);
-  for (int i = 0; i < 610; ++i) std::filesystem::remove("P" + std::to_string(i) + ".lf");
+  for (int i = 0; i < fileCount; ++i)
+    ASSERT_STREQ(fileNames[i], ("P" + std::to_string(1000 + i)).c_str()) << "entry " << i;
+  std::string found;
+  EXPECT_TRUE(findPatternFile("p2499", &found)) << "an unlisted file is still found";
+  EXPECT_EQ(found, "P2499.lf");
+  EXPECT_TRUE(findPatternFile("P1000", &found));
+  EXPECT_EQ(found, "P1000.lf");
+  EXPECT_FALSE(findPatternFile("P2500", &found));
+  for (int i = 0; i < 1500; ++i) std::filesystem::remove("P" + std::to_string(1000 + i) + ".lf");
   writeBytes("ONLY.lf", {});
   EXPECT_EQ(listPatternFiles(), 1);
   EXPECT_EQ(listed(), std::vector<std::string>{"ONLY.lf"});

@@ -1,0 +1,158 @@
+#!/usr/bin/env bash
+# Pattern files are never lost without the user's word: a crowded folder lists
+# the 600 names that sort first and still asks before a save replaces a file
+# that it does not list; a write-protected file is refused and stays as it
+# was; a folder that takes no new file still lets a writable file be saved in
+# place, and refuses a new one; a full disk leaves the old file and nothing
+# beside it; temporary files of a save that died go at the next save; links
+# and permissions are kept; DISK PROBLEM names its cause; a colour step out of
+# range starts at 1; a short slot file fills its slots without a word.
+set -uo pipefail
+source "$(dirname "$0")/common.bash"
+e2e_begin "$@"
+need_headless_archive
+export E2E_PROGRAM="$program" E2E_SOURCE="$source" E2E_LIBRARY="$build/lib.lib"
+
+python3 - <<'PY'
+import os
+import stat
+import subprocess
+from e2e_tools import check, live_cells, lf_bytes, read_lf
+from case_runner import run_table, finish_table
+from screen_text import disk_problem, text_on
+
+source, library = os.environ["E2E_SOURCE"], os.environ["E2E_LIBRARY"]
+work = os.environ.get("E2E_KEEP") or os.getcwd()
+
+file_button, save_button, no_changes = "click 270 57", "click 147 24", "click 164 94"
+ow_yes, ow_no, down = "click 65 84", "click 180 84", "click 95 154"
+def row(n): return "click 100 %d" % (8 * (n + 5) + 4)
+def cell(c, r): return "click %d %d" % (6 + 4 * c + 1, 11 + 4 * r + 1)
+start = ["wait 2500"]
+# F10, and "no" should it ask whether to save the changes first.
+quit = ["key F10", "wait 300", no_changes, "wait 300"]
+look = ["move 150 150", "wait 100"]
+def shot_then_click(name): return look + ["shot " + name, "click 150 150", "wait 500"]
+load_row0 = [file_button, "wait 500", row(0), "wait 800"]
+edit_and_save = load_row0 + [cell(10, 10), "wait 300", "key F2", "wait 500"]
+# The name entry starts with the current name: eight backspaces clear it.
+def save_as(name): return [file_button, "wait 500", no_changes, "wait 500", save_button, "wait 500"] + \
+    ["key BACKSPACE"] * 8 + ["type " + name, "key ENTER", "wait 2000"]
+glider = lf_bytes(0, cells={(1, 0), (2, 1), (0, 2), (1, 2), (2, 2)})
+
+def reason(run, name):
+    found = disk_problem(run.shot(name), source)
+    return found[1] if found and found[0] == "DISK PROBLEM!" else None
+
+def expect_reason(run, name, text, what):
+    got = reason(run, name)
+    check(got == text, "%s: DISK PROBLEM with %r, saw %r" % (what, text, got))
+
+def quit_cleanly(run, what):
+    check(run.status == 1, "%s: the program goes on to F10 (status %r): %s" % (what, run.status, run.err[-300:]))
+
+def temporaries(run, folder="."):
+    return [n for n in run.listing(folder) if n.endswith(".tmp")]
+
+# ---- a crowded folder: 2000 names, 600 listed; ZZZ.lf exists but is not listed
+crowded = {"A%04d.lf" % i: b"" for i in range(2000)}
+crowded.update({"A0000.lf": lf_bytes(0, cells={(3, 3)}), "A0599.lf": lf_bytes(0, cells={(5, 9)}),
+                "ZZZ.lf": glider})
+pages = [line for _ in range(49) for line in (down, "wait 300")]   # top 0 -> 588
+def crowded_check(r):
+    quit_cleanly(r, "crowded")
+    check(r.dump("first.json")["currentFileName"] == "A0000.lf", "row 0 holds the name that sorts first: %s"
+          % r.dump("first.json")["currentFileName"])
+    last = r.dump("last.json")
+    check(last["currentFileName"] == "A0599.lf" and live_cells(last) == {(5, 9)},
+          "the last row listed is the 600th name in order: %s" % last["currentFileName"])
+    asked = text_on(r.shot("asked.png"), 111, 52, 3, source)
+    check(asked.upper() == "ZZZ", "saving as zzz asks about the unlisted ZZZ.lf first: %r" % asked)
+    check(r.read("ZZZ.lf") != glider and read_lf(r.path("ZZZ.lf"))["cells"] == {(5, 9)},
+          "after yes ZZZ.lf holds the pattern")
+    check(r.dump("kept.json")["currentFileName"] == "A0599.lf", "no kept the name as it was")
+    check(not r.exists("zzz.lf"), "no second file beside ZZZ.lf")
+
+cases = [
+    dict(name="crowded", files=crowded, library=library, max_seconds=120, check=crowded_check,
+         lines=start + [file_button, "wait 500", row(0), "wait 800", "dump first.json",
+                        file_button, "wait 500"] + pages + [row(11), "wait 300", row(11), "wait 800",
+                        "dump last.json"] + save_as("zzz") + look + ["shot asked.png", ow_no, "wait 800",
+                        "click 200 100 right", "wait 800", "dump kept.json"]
+                        + save_as("zzz") + [ow_yes, "wait 800"] + quit),
+
+    dict(name="write-protected", other_user=True, library=library, files={"GLIDER.lf": glider},
+         setup=lambda f: os.chmod(os.path.join(f, "GLIDER.lf"), 0o444),
+         lines=start + edit_and_save + shot_then_click("refused.png") + quit,
+         check=lambda r: (quit_cleanly(r, "write-protected"),
+                          expect_reason(r, "refused.png", "FILE IS WRITE-PROTECTED", "a write-protected file"),
+                          check(r.read("GLIDER.lf") == glider, "the write-protected file is as it was"),
+                          check(stat.S_IMODE(os.stat(r.path("GLIDER.lf")).st_mode) == 0o444, "and still read-only"))),
+
+    dict(name="locked-folder", other_user=True, library=library, files={"GLIDER.lf": glider},
+         setup=lambda f: os.chmod(f, 0o555),
+         lines=start + edit_and_save + look + ["shot saved.png"] + save_as("NEW") + shot_then_click("new.png") + quit,
+         check=lambda r: (quit_cleanly(r, "locked folder"),
+                          check(reason(r, "saved.png") is None, "a writable file in a locked folder saves"),
+                          check(read_lf(r.path("GLIDER.lf"))["cells"] == {(1, 0), (2, 1), (0, 2), (1, 2), (2, 2), (10, 10)},
+                                "in place, with the new cell"),
+                          expect_reason(r, "new.png", "FOLDER IS READ-ONLY", "a new file in a locked folder"),
+                          check(r.listing() == ["GLIDER.lf", "lib.lib"],
+                                "nothing else in the folder: %r" % r.listing()))),
+
+    dict(name="disk-full", fsize=3000, library=library, files={"GLIDER.lf": glider},
+         lines=start + load_row0 + ["click 172 188", "wait 800", "key F2", "wait 500"]   # small cells: 5331 bytes
+               + shot_then_click("full.png") + quit,
+         check=lambda r: (quit_cleanly(r, "disk full"),
+                          expect_reason(r, "full.png", "DISK FULL", "a full disk"),
+                          check(r.read("GLIDER.lf") == glider, "the old file is as it was"),
+                          check(not temporaries(r), "nothing half-written is left: %r" % r.listing()))),
+
+    dict(name="stale-temporaries", library=library,
+         files={"GLIDER.lf": glider, ".GLIDER.lf.999999999-1.tmp": b"half", "GLIDER.lf.1.tmp": b"not ours"},
+         lines=start + edit_and_save + quit,
+         check=lambda r: (quit_cleanly(r, "stale"),
+                          check(temporaries(r) == ["GLIDER.lf.1.tmp"],
+                                "the dead save's hidden file went, a file of that shape that is not ours stayed: %r"
+                                % temporaries(r)),
+                          check((10, 10) in read_lf(r.path("GLIDER.lf"))["cells"], "the save went through"))),
+
+    dict(name="link-and-mode", library=library, files={"g.lf": glider},
+         setup=lambda f: (os.chmod(os.path.join(f, "g.lf"), 0o640), os.makedirs(os.path.join(f, "store")),
+                          os.rename(os.path.join(f, "g.lf"), os.path.join(f, "store", "g.lf")),
+                          os.symlink("store/g.lf", os.path.join(f, "GLIDER.lf"))),
+         lines=start + edit_and_save + quit,
+         check=lambda r: (quit_cleanly(r, "link"),
+                          check(os.path.islink(r.path("GLIDER.lf")) and os.readlink(r.path("GLIDER.lf")) == "store/g.lf",
+                                "the link is still the link"),
+                          check((10, 10) in read_lf(r.path("store/g.lf"))["cells"], "the file it names was saved"),
+                          check(stat.S_IMODE(os.stat(r.path("store/g.lf")).st_mode) == 0o640, "with its mode"))),
+
+    dict(name="unreadable", other_user=True, library=library,
+         files={"EMPTY.lf": b"", "SECRET.lf": glider},
+         setup=lambda f: os.chmod(os.path.join(f, "SECRET.lf"), 0),
+         lines=start + load_row0 + shot_then_click("empty.png")
+               + [file_button, "wait 500", row(1), "wait 300", row(1), "wait 800"] + shot_then_click("secret.png") + quit,
+         check=lambda r: (quit_cleanly(r, "unreadable"),
+                          expect_reason(r, "empty.png", "NOT A PATTERN FILE", "an empty file"),
+                          expect_reason(r, "secret.png", "CANNOT READ FILE", "a file the user may not read"))),
+
+    dict(name="colour-step", library=library,
+         files={"LOW.lf": lf_bytes(0, colour_step=0), "HIGH.lf": lf_bytes(0, colour_step=250)},
+         lines=start + [file_button, "wait 500", row(0), "wait 800", "dump high.json",
+                        file_button, "wait 500", row(1), "wait 300", row(1), "wait 800", "dump low.json"] + quit,
+         check=lambda r: (quit_cleanly(r, "colour step"),
+                          check(r.dump("high.json")["colourStep"] == 1, "a colour step of 250 starts at 1"),
+                          check(r.dump("low.json")["colourStep"] == 1, "a colour step of 0 starts at 1"))),
+
+    dict(name="short-slots", library=library,
+         files={"fr0$$$@.lf#": bytes(2) + bytes([0xFF]) * 324 + bytes([0x80]) * 100},
+         lines=start + ["click 291 82", "wait 800", "move 150 150", "wait 100", "shot slots.png",
+                        "click 200 100 right", "wait 800"] + quit,
+         check=lambda r: (quit_cleanly(r, "short slots"),
+                          check(reason(r, "slots.png") is None, "no DISK PROBLEM for a short slot file"),
+                          check(r.shot("slots.png").pixel(30, 30) != r.shot("slots.png").pixel(100, 30),
+                                "slot 0 filled from the file"))),
+]
+finish_table(run_table(work, cases))
+PY
