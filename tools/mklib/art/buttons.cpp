@@ -137,17 +137,28 @@ Canvas toggle(bool pressed) {
   return c;
 }
 
+// The rule digits' own numerals, 3 by 5 with open counters, so that 0, 6, 8
+// and 9 keep a hole when they are lit.
+const char* const RULE_NUMERALS[9][5] = {
+    {".#.", "#.#", "#.#", "#.#", ".#."}, {".#.", "##.", ".#.", ".#.", "###"},
+    {"##.", "..#", ".#.", "#..", "###"}, {"##.", "..#", ".#.", "..#", "##."},
+    {"#.#", "#.#", "###", "..#", "..#"}, {"###", "#..", "##.", "..#", "##."},
+    {".##", "#..", "##.", "#.#", ".#."}, {"###", "..#", ".#.", ".#.", ".#."},
+    {".#.", "#.#", ".#.", "#.#", ".#."},
+};
+
 // A rule digit: 5 by 7 with its ground in colour 254 (the program makes it
-// black); dim while unset, lit amber while set.
+// black); a dim numeral while unset, a bright one on a glowing lamp while set.
 Canvas digit(int n, bool pressed) {
   Canvas c(5, 7, col::DIGIT_GROUND);
-  const std::string text(1, static_cast<char>('0' + n));
   if (pressed) {
-    frame(c, 0, 0, 4, 6, col::amber(3));
-    paintText(c, 1, 1, text, col::amber(15), Font::Caption);
-  } else {
-    paintText(c, 1, 1, text, col::steel(6), Font::Caption);
+    fill(c, 0, 0, 4, 6, col::amber(4));
+    bevel(c, 0, 0, 4, 6, col::amber(6), col::amber(2));
   }
+  const uint8_t ink = pressed ? col::amber(15) : col::steel(6);
+  for (int r = 0; r < 5; ++r)
+    for (int i = 0; i < 3; ++i)
+      if (RULE_NUMERALS[n][r][i] == '#') c.set(1 + i, 1 + r, ink);
   return c;
 }
 
@@ -176,34 +187,42 @@ Canvas buttonFace(const std::string& stem, bool pressed) {
 }
 
 Canvas colourCyclingButton() {
-  // Drawn in the cells' own colours 1..99, so that it shows the current
-  // scheme and moves with the cycling.
+  // A key like the others, its face drawn in the cells' own colours 1..99,
+  // so that it shows the current scheme and moves with the cycling.
   Canvas c(20, 12);
   for (int y = 0; y < c.height; ++y)
     for (int x = 0; x < c.width; ++x) {
       const int t = x * 98 * 3 / (c.width - 1) / 4 + y * 98 / (c.height - 1) / 4;
       c.set(x, y, static_cast<uint8_t>(1 + std::min(98, t)));
     }
+  bevel(c, 0, 0, c.width - 1, c.height - 1, col::steel(15), col::steel(3));
+  c.set(c.width - 1, 0, col::steel(9));
+  c.set(0, c.height - 1, col::steel(9));
   return c;
 }
 
 Canvas colourCyclingButtonPressed() {
-  // The same ramp sunk by one pixel under a dark top and left edge; the program
+  // The same face sunk by one pixel under the turned-over bevel; the program
   // never draws it, but the archive keeps every button as a pair.
   const Canvas up = colourCyclingButton();
-  Canvas c(up.width, up.height, col::INK);
-  for (int y = 1; y < c.height; ++y)
-    for (int x = 1; x < c.width; ++x) c.set(x, y, up.get(x - 1, y - 1));
+  Canvas c(up.width, up.height);
+  for (int y = 1; y < c.height - 1; ++y)
+    for (int x = 1; x < c.width - 1; ++x) c.set(x, y, up.get(x - 1, y - 1));
+  bevel(c, 0, 0, c.width - 1, c.height - 1, col::steel(2), col::steel(10));
   return c;
 }
 
 Canvas speedPicture(int percent) {
   Canvas c(25, 9, col::lcd(0));
-  const std::string text = std::to_string(percent) + "%";
-  const int w = textWidth(text, Font::Label);
+  // The figure glows on the glass; the per-cent sign has no glow, which would
+  // fill the gaps between its dots and its stroke, and stands a pixel clear
+  // of the figure's glow.
+  const std::string figure = std::to_string(percent);
+  const int w = textWidth(figure, Font::Label) + 2 + textWidth("%", Font::Label);
   const int x = (c.width - w) / 2;
-  paintText(c, x + 1, 1, text, col::amber(3), Font::Label);
-  paintText(c, x, 1, text, col::amber(13), Font::Label);
+  paintText(c, x + 1, 1, figure, col::amber(3), Font::Label);
+  paintText(c, x, 1, figure, col::amber(13), Font::Label);
+  paintText(c, x + textWidth(figure, Font::Label) + 2, 1, "%", col::amber(13), Font::Label);
   return c;
 }
 

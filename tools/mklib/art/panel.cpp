@@ -42,14 +42,6 @@ void nameStrip(Canvas& c) {
   const int y = 2;
   paintEngraved(c, NAME_X1 - 4 - textWidth("PATTERN", Font::Caption), y, "PATTERN",
                 col::steel(3), col::steel(11), Font::Caption);
-  for (int x = NAME_X2 + 8; x < 258; x += 8) {
-    vline(c, x, 2, 6, col::steel(4));
-    vline(c, x + 1, 2, 6, col::steel(10));
-  }
-  for (int x = 12; x < 40; x += 8) {
-    vline(c, x, 2, 6, col::steel(4));
-    vline(c, x + 1, 2, 6, col::steel(10));
-  }
 }
 
 // Dark slots behind groups of keys, so that the gaps between them read as
@@ -73,17 +65,32 @@ void swatches(Canvas& c) {
   }
 }
 
+// A maker's plate screwed onto the console: flat brushed brass with a
+// chamfered edge, a shadow on the steel below and right, a sunk screw in
+// each corner and the name cut into it in small letters, so that it never
+// reads as one of the keys.
+void screw(Canvas& c, int x, int y) {
+  c.set(x, y, col::brass(3));
+  c.set(x + 1, y, col::brass(5));
+  c.set(x, y + 1, col::brass(5));
+  c.set(x + 1, y + 1, col::brass(12));
+}
+
 void nameplate(Canvas& c, int x1, int y1, int x2, int y2, const std::string& text) {
-  fill(c, x1 + 1, y1 + 1, x2 - 1, y2 - 1, col::brass(9));
-  for (int y = y1 + 1; y < y2; ++y)
-    for (int x = x1 + 1; x < x2; ++x)
-      if (noise(x / 3, y, 41) % 5 == 0) c.set(x, y, col::brass(10));
-  frame(c, x1, y1, x2, y2, col::INK);
-  bevel(c, x1 + 1, y1 + 1, x2 - 1, y2 - 1, col::brass(14), col::brass(5));
-  const int w = textWidth(text, Font::Label);
+  hline(c, x1 + 1, x2 + 1, y2 + 1, col::steel(3));
+  vline(c, x2 + 1, y1 + 1, y2 + 1, col::steel(3));
+  for (int y = y1; y <= y2; ++y) {
+    const int shift = static_cast<int>(noise(0, y, 43) % 11);
+    for (int x = x1; x <= x2; ++x)
+      c.set(x, y, col::brass(noise((x + shift) / 6, y, 41) % 5 == 0 ? 9 : 8));
+  }
+  bevel(c, x1, y1, x2, y2, col::brass(13), col::brass(4));
+  for (int sx : {x1 + 2, x2 - 3})
+    for (int sy : {y1 + 2, y2 - 3}) screw(c, sx, sy);
+  const int w = textWidth(text, Font::Caption);
   const int x = x1 + (x2 - x1 + 1 - w) / 2;
-  const int y = y1 + (y2 - y1 + 1 - 7) / 2;
-  paintEngraved(c, x, y, text, col::brass(2), col::brass(13), Font::Label);
+  const int y = y1 + (y2 - y1 + 1 - 5) / 2;
+  paintEngraved(c, x, y, text, col::brass(3), col::brass(12), Font::Caption);
 }
 
 }  // namespace
@@ -110,7 +117,7 @@ Canvas workPanel() {
   caption(c, 4, 59, 177, "SCHEMES");
   swatches(c);
   caption(c, 75, 96, 177, "CYCLE");
-  sunkenWell(c, 75, 184, 96, 197, col::INK);
+  keySlot(c, 76, 185, 95, 196);
   caption(c, 138, 182, 177, "SIZE");
   keySlot(c, 139, 185, 181, 196);
   nameplate(c, 100, 182, 134, 195, "COLONY");
