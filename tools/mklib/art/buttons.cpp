@@ -154,6 +154,9 @@ Canvas digit(int n, bool pressed) {
   if (pressed) {
     fill(c, 0, 0, 4, 6, col::amber(4));
     bevel(c, 0, 0, 4, 6, col::amber(6), col::amber(2));
+    // Rounded corners: the lamp sits in the black strip.
+    for (int x : {0, 4})
+      for (int y : {0, 6}) c.set(x, y, col::DIGIT_GROUND);
   }
   const uint8_t ink = pressed ? col::amber(15) : col::steel(6);
   for (int r = 0; r < 5; ++r)
