@@ -1,7 +1,8 @@
 // The title's pictures fit the way the program animates them: the word's
 // background copy comes from row 0 while the word stands at row 12, the
 // word's trail is wiped by its colour-11 pixels, and each letter animation
-// grows from its first frame (8) to the finished letter (0).
+// grows from its first frame (8) to the finished letter (0), the grown
+// letters standing at even gaps.
 #include "art_fixture.h"
 
 namespace {
@@ -58,6 +59,35 @@ TEST(Title, LetterAnimationsGrowTowardsFrameZero) {
     const Picture& finished = edit[static_cast<size_t>(9 * a)];
     EXPECT_LT(first.width * first.height, finished.width * finished.height);
   }
+}
+
+// The grown letters of COLONY where the title draws them, each clipped to
+// its 43 by 35 box: the gaps between neighbours differ by one pixel at most.
+TEST(Title, GrownLettersStandAtEvenGaps) {
+  const std::vector<Picture> edit = pictureSet("edit");
+  ASSERT_EQ(edit.size(), 54u);
+  const int boxX[6] = {6, 59, 104, 150, 208, 270};
+  int left[6], right[6];
+  for (int a = 0; a < 6; ++a) {
+    const Picture& grown = edit[static_cast<size_t>(9 * a)];
+    left[a] = 1 << 30;
+    right[a] = -1;
+    for (int y = 0; y < std::min(grown.height, 35); ++y)
+      for (int x = 0; x < std::min(grown.width, 43); ++x)
+        if (grown.at(x, y) != 153) {
+          left[a] = std::min(left[a], boxX[a] + x);
+          right[a] = std::max(right[a], boxX[a] + x);
+        }
+    ASSERT_GE(right[a], 0) << "animation " << a << " shows nothing";
+  }
+  int narrowest = 1 << 30, widest = 0;
+  for (int a = 0; a < 5; ++a) {
+    const int gap = left[a + 1] - right[a] - 1;
+    narrowest = std::min(narrowest, gap);
+    widest = std::max(widest, gap);
+  }
+  EXPECT_GE(narrowest, 8);
+  EXPECT_LE(widest - narrowest, 1) << "gaps from " << narrowest << " to " << widest;
 }
 
 }  // namespace

@@ -21,7 +21,7 @@ constexpr uint8_t CLEAR = 153;  // the animations' transparent colour
 const std::map<char, std::array<const char*, ROWS>>& letters() {
   static const std::map<char, std::array<const char*, ROWS>> table = {
       {'C', {".######", "##....#", "##.....", "##.....", "##.....", "##....#", ".######"}},
-      {'O', {".######.", "##....##", "##....##", "##....##", "##....##", "##....##", ".######."}},
+      {'O', {".#####.", "##...##", "##...##", "##...##", "##...##", "##...##", ".#####."}},
       {'L', {"##...", "##...", "##...", "##...", "##...", "##...", "#####"}},
       {'N', {"##....##", "###...##", "####..##", "##.##.##", "##..####", "##...###", "##....##"}},
       {'Y', {"##....##", "##....##", ".##..##.", "..####..", "...##...", "...##...", "...##..."}},
@@ -94,13 +94,13 @@ std::vector<Cell> growthOrder(char ch) {
 }
 
 // Where each letter of COLONY sits inside its 43 by 35 box: the boxes lie
-// unevenly along the row, so the narrow letters are set in to even out the
-// gaps between them.
+// unevenly along the row (at x 6, 59, 104, 150, 208 and 270), so each letter
+// is set in to leave 19 pixels between it and the next.
 struct Placement {
   char ch;
   int inset;
 };
-constexpr Placement COLONY[6] = {{'C', 4}, {'O', 0}, {'L', 9}, {'O', 0}, {'N', 2}, {'Y', 0}};
+constexpr Placement COLONY[6] = {{'C', 4}, {'O', 4}, {'L', 12}, {'O', 9}, {'N', 4}, {'Y', 0}};
 
 }  // namespace
 
