@@ -131,14 +131,16 @@ Canvas lockedNotice() {
 Canvas fileSelector() {
   Canvas c(92, 154);
   raisedPlate(c, 0, 0, c.width - 1, c.height - 1, 47);
-  // The names: 13 rows of 8 pixels from picture (5, 26), glyphs on the
-  // lower 7 rows of each.
+  // The names: 13 rows of 8 pixels from picture (5, 26), each row's glyphs
+  // on its rows 1..6. The glass reaches two pixels past the first glyph's
+  // left edge, above the first name and below the last, and each row has a
+  // stripe of its own.
   const int x1 = FILE_ROW_X - FILES_X, y1 = fileRowY(0) - FILES_Y;
-  const int x2 = x1 + FILE_ROW_WIDTH, y2 = y1 + FILE_ROWS * FILE_ROW_HEIGHT;
-  sunkenWell(c, x1 - 2, y1 - 2, x2 + 1, y2 + 1, col::lcd(1));
-  frame(c, x1 - 1, y1 - 1, x2, y2, col::LCD_EDGE);
+  const int y2 = y1 + FILE_ROWS * FILE_ROW_HEIGHT;
+  const int glassX1 = x1 - 2, glassY1 = y1 - 1, glassX2 = c.width - 4, glassY2 = y2;
+  sunkenWell(c, glassX1 - 1, glassY1 - 1, glassX2 + 1, glassY2 + 1, col::lcd(1));
   for (int r = 0; r < FILE_ROWS; r += 2)
-    fill(c, x1, y1 + 8 * r, x2 - 1, y1 + 8 * r + 7, col::lcd(2));
+    fill(c, glassX1, y1 + 8 * r, glassX2, y1 + 8 * r + 7, col::lcd(2));
   for (const Place& p : FILE_BUTTONS) blit(c, buttonFace(p.name, false), p.x - FILES_X, p.y - FILES_Y);
   return c;
 }
