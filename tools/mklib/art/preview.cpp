@@ -6,7 +6,7 @@
 
 #include "art/layout.h"
 #include "art/palette.h"
-#include "art/text.h"
+#include "gfx/font.h"
 
 namespace art {
 namespace {
@@ -18,21 +18,24 @@ std::string upper(std::string s) {
   return s;
 }
 
-// Stands in for the program's built-in 8 by 8 font: one cell per character,
-// every pixel of the cell written.
+// The program's built-in 8 by 8 font, as drawText writes it: every pixel of
+// each cell, the glyph's set bits in the foreground.
 void cellText(Canvas& c, int x, int y, const std::string& text, uint8_t fg, uint8_t bg) {
   for (char ch : text) {
-    fill(c, x, y, x + 7, y + 7, bg);
-    const int w = textWidth(std::string(1, ch), Font::Label);
-    paintText(c, x + (8 - w) / 2, y, std::string(1, ch), fg, Font::Label);
+    const uint8_t* glyph = builtinFont + 8 * static_cast<unsigned>(static_cast<uint8_t>(ch));
+    for (int r = 0; r < 8; ++r)
+      for (int i = 0; i < 8; ++i) c.set(x + i, y + r, (glyph[r] & (0x80 >> i)) ? fg : bg);
     x += 8;
   }
 }
 
+// The same font as drawTextInImage writes it: only the set bits.
 void cellTextInto(Canvas& c, int x, int y, const std::string& text, uint8_t fg) {
   for (char ch : text) {
-    const int w = textWidth(std::string(1, ch), Font::Label);
-    paintText(c, x + (8 - w) / 2, y, std::string(1, ch), fg, Font::Label);
+    const uint8_t* glyph = builtinFont + 8 * static_cast<unsigned>(static_cast<uint8_t>(ch));
+    for (int r = 0; r < 8; ++r)
+      for (int i = 0; i < 8; ++i)
+        if (glyph[r] & (0x80 >> i)) c.set(x + i, y + r, fg);
     x += 8;
   }
 }
@@ -239,7 +242,8 @@ std::vector<Screen> composeScreens(const std::vector<LibEntry>& e) {
   }
   {
     // The slot screen: sixteen previews over the field, the one under the
-    // pointer framed in 156, the others in 203.
+    // pointer framed in 156, the others in 203, the cells one pixel each in
+    // the colour the editor starts painting in (colour 1, cycling on).
     Canvas c = editor;
     static const int GLIDER[5][2] = {{1, 0}, {2, 1}, {0, 2}, {1, 2}, {2, 2}};
     for (int k = 0; k < 16; ++k) {
@@ -248,7 +252,7 @@ std::vector<Screen> composeScreens(const std::vector<LibEntry>& e) {
       frame(c, x, y, x + 64, y + 40, col::SLOT_FRAME);
       if (k % 3 == 0)
         for (int g = 0; g < 4; ++g)
-          for (const auto& p : GLIDER) c.set(x + 8 + 12 * g + p[0], y + 6 + 7 * g + p[1], 158);
+          for (const auto& p : GLIDER) c.set(x + 8 + 12 * g + p[0], y + 6 + 7 * g + p[1], 1);
     }
     frame(c, 6 + 64, 11 + 40, 6 + 128, 11 + 80, col::SLOT_HOVER);
     withPointer(e, c, 6 + 64 + 30, 11 + 40 + 20);
