@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "gfx/font.h"
+#include "gfx/layout.h"
 #include "input/cursor.h"
 #include "input/dispatch.h"
 #include "platform/platform.h"
@@ -13,7 +14,6 @@
 
 namespace {
 
-constexpr int WINDOW_X = 16, WINDOW_Y = 24;
 constexpr uint8_t TEXT_COLOUR = 105;
 constexpr uint8_t BAND_COLOUR = 163;
 constexpr int LINE_CHARACTERS = DESCRIPTION_LINE_BYTES - 1;
@@ -22,10 +22,11 @@ using Lines = char[DESCRIPTION_LINES][DESCRIPTION_LINE_BYTES];
 
 // The window picture with the four lines written into it, and the screen under it.
 void openWindow(Button& window, Button& saved, const char* picture, const Lines& lines) {
-  loadButton(&window, picture, WINDOW_X, WINDOW_Y);
+  loadButton(&window, picture, layout::DESCR_X, layout::DESCR_Y);
   saveScreenArea(&saved, window.left, window.top, window.right, window.bottom);
   for (int i = 0; i < DESCRIPTION_LINES; ++i)
-    drawTextInImage(16, 32 + 8 * i, lines[i], window.upImage, TEXT_COLOUR);
+    drawTextInImage(layout::DESCR_TEXT_X, layout::DESCR_TEXT_Y + 8 * i, lines[i], window.upImage,
+                    TEXT_COLOUR);
   drawButtonUp(&window);
 }
 

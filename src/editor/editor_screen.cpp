@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "gfx/layout.h"
 #include "gfx/picture_set.h"
 #include "gfx/slide.h"
 #include "res/library.h"
@@ -19,30 +20,6 @@ const uint8_t schemeCellColour[SCHEME_COUNT] = {144, 146, 147, 152, 153, 151, 15
 namespace {
 
 uint8_t* fontBlock = nullptr;
-
-struct Placed {
-  const char* stem;
-  int x, y;
-};
-
-// Buttons 0 to 7: run, step, exit, back step, clrs, large, medium, small.
-const Placed topButtons[8] = {{"run", 265, 14},  {"step", 265, 27}, {"exit", 265, 105},
-                              {"backstep", 265, 40}, {"clrs", 76, 185}, {"l", 139, 185},
-                              {"m", 154, 185},   {"s", 169, 185}};
-
-const int neighbourLefts[8] = {267, 267, 267, 283, 283, 299, 299, 299};
-const int neighbourTops[8] = {154, 168, 182, 154, 182, 154, 168, 182};
-
-// The survival row sits one pixel right of the birth row at digit 1.
-const int birthLefts[9] = {201, 207, 214, 221, 228, 235, 242, 249, 256};
-const int survivalLefts[9] = {201, 208, 214, 221, 228, 235, 242, 249, 256};
-
-// Buttons 34 to 42, 39 being the empty record.
-const Placed sideButtons[9] = {{"file", 265, 53},  {"clear", 265, 66},  {"cut", 265, 79},
-                               {"paste", 288, 79}, {"about", 265, 1},   {nullptr, 0, 0},
-                               {"psp", 265, 92},   {"l_scrol", 264, 125}, {"r_scrol", 308, 125}};
-
-const int schemeLefts[8] = {5, 12, 19, 26, 33, 40, 47, 54};
 
 void loadPair(Button* button, const char* stem, int x, int y) {
   char name[48];
@@ -78,41 +55,45 @@ void loadFontGlyphs() {
 
 void loadEditorButtons() {
   static const char* const speedNames[4] = {"100.img", "75.img", "50.img", "25.img"};
-  for (int i = 0; i < 4; ++i) loadButton(&speedPictures[i], speedNames[i], 279, 129);
+  for (int i = 0; i < 4; ++i)
+    loadButton(&speedPictures[i], speedNames[i], layout::SPEED_X, layout::SPEED_Y);
 
+  // Buttons 0 to 7 (run, step, exit, back step, clrs, large, medium, small):
+  // their normal pictures, then the pressed ones.
   char name[32];
-  for (int id = 0; id < 8; ++id) {
-    std::snprintf(name, sizeof name, "%s.img", topButtons[id].stem);
-    loadButton(&editorButtons[id], name, topButtons[id].x, topButtons[id].y);
+  for (const layout::Place& p : layout::EDITOR_BUTTONS) {
+    if (p.id >= FIRST_NEIGHBOUR_BUTTON) continue;
+    std::snprintf(name, sizeof name, "%s.img", p.name);
+    loadButton(&editorButtons[p.id], name, p.x, p.y);
   }
-  for (int id = 0; id < 8; ++id) {
-    if (id == CLRS_BUTTON) continue;  // shown as a swatch when off, never pressed
-    std::snprintf(name, sizeof name, "%s.put", topButtons[id].stem);
-    loadButtonDown(&editorButtons[id], name);
+  for (const layout::Place& p : layout::EDITOR_BUTTONS) {
+    // clrs is shown as a swatch when off, never pressed.
+    if (p.id >= FIRST_NEIGHBOUR_BUTTON || p.id == CLRS_BUTTON) continue;
+    std::snprintf(name, sizeof name, "%s.put", p.name);
+    loadButtonDown(&editorButtons[p.id], name);
   }
 
   Button& first = editorButtons[FIRST_NEIGHBOUR_BUTTON];
-  loadPair(&first, "cell", neighbourLefts[0], neighbourTops[0]);
+  loadPair(&first, "cell", layout::TOGGLE_X[0], layout::TOGGLE_Y[0]);
   for (int k = 1; k < 8; ++k) {
     Button& toggle = editorButtons[FIRST_NEIGHBOUR_BUTTON + k];
     toggle = first;  // the same two pictures, at its own place
-    setButtonArea(&toggle, neighbourLefts[k], neighbourTops[k], first.right - first.left,
+    setButtonArea(&toggle, layout::TOGGLE_X[k], layout::TOGGLE_Y[k], first.right - first.left,
                   first.bottom - first.top);
   }
 
   for (int d = 0; d <= 8; ++d) {
     std::snprintf(name, sizeof name, "%d_b", d);
-    loadDigit(&editorButtons[FIRST_DIGIT_BUTTON + d], name, birthLefts[d], 180);
+    loadDigit(&editorButtons[FIRST_DIGIT_BUTTON + d], name, layout::BIRTH_X[d], layout::BIRTH_Y);
   }
   for (int d = 0; d <= 8; ++d) {
     std::snprintf(name, sizeof name, "%d_s", d);
-    loadDigit(&editorButtons[FIRST_DIGIT_BUTTON + 9 + d], name, survivalLefts[d], 188);
+    loadDigit(&editorButtons[FIRST_DIGIT_BUTTON + 9 + d], name, layout::SURVIVAL_X[d],
+              layout::SURVIVAL_Y);
   }
 
-  for (int i = 0; i < 9; ++i)
-    if (sideButtons[i].stem)
-      loadPair(&editorButtons[FILE_BUTTON + i], sideButtons[i].stem, sideButtons[i].x,
-               sideButtons[i].y);
+  for (const layout::Place& p : layout::EDITOR_BUTTONS)
+    if (p.id >= FILE_BUTTON) loadPair(&editorButtons[p.id], p.name, p.x, p.y);
 
   // A scheme missing from the library leaves its slot as it was (black).
   for (int k = 0; k < SCHEME_COUNT; ++k) {
@@ -120,8 +101,8 @@ void loadEditorButtons() {
     loadEntryInto(name, 1, schemePalettes[k], SCHEME_SLOT_BYTES);
   }
   for (int k = 0; k < SCHEME_COUNT; ++k)
-    setButtonArea(&editorButtons[FIRST_SCHEME_BUTTON + k], schemeLefts[k % 8],
-                  k < 8 ? 185 : 192, 5, 5);
+    setButtonArea(&editorButtons[FIRST_SCHEME_BUTTON + k], layout::SWATCH_X[k % 8],
+                  layout::SWATCH_Y[k / 8], layout::SWATCH_SIZE, layout::SWATCH_SIZE);
 
   loadFontGlyphs();
 }

@@ -2,6 +2,7 @@
 
 #include "engine/display.h"
 #include "engine/field.h"
+#include "gfx/layout.h"
 #include "input/cursor.h"
 #include "engine/blocks.h"
 #include "state/state.h"
@@ -9,7 +10,7 @@
 namespace {
 
 int drawActiveField() {
-  return drawField(fieldOriginCol, fieldOriginRow, fieldWords, fieldRows, 6, 11, fieldSize,
+  return drawField(fieldOriginCol, fieldOriginRow, fieldWords, fieldRows, layout::FIELD_X1, layout::FIELD_Y1, fieldSize,
                    screenBuffer());
 }
 
@@ -34,7 +35,8 @@ int redrawFieldFull() {
 
 void blankFieldArea() {
   hideCursor();
-  if (uint8_t* buffer = screenBuffer()) fillRectInBuffer(buffer, 6, 11, 262, 173, 0);
-  fillRect(6, 11, 262, 173, 0);
+  using namespace layout;
+  if (uint8_t* buffer = screenBuffer()) fillRectInBuffer(buffer, FIELD_X1, FIELD_Y1, FIELD_X2, FIELD_Y2, 0);
+  fillRect(FIELD_X1, FIELD_Y1, FIELD_X2, FIELD_Y2, 0);
   showCursor();
 }

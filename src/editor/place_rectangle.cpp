@@ -1,5 +1,6 @@
 #include "editor/place_rectangle.h"
 
+#include "gfx/layout.h"
 #include "gfx/screen.h"
 #include "input/cursor.h"
 #include "input/dispatch.h"
@@ -11,8 +12,9 @@ namespace {
 enum class Action { Confirm, Cancel, Left, Right, Up, Down };
 
 void outline(int dc, int dr, int words, int rows, int pixelsPerWord, int pixelsPerRow) {
-  xorFrame(6 + pixelsPerWord * dc, 11 + pixelsPerRow * dr, 6 + pixelsPerWord * (dc + words),
-           11 + pixelsPerRow * (dr + rows), 255);
+  using namespace layout;
+  xorFrame(FIELD_X1 + pixelsPerWord * dc, FIELD_Y1 + pixelsPerRow * dr,
+           FIELD_X1 + pixelsPerWord * (dc + words), FIELD_Y1 + pixelsPerRow * (dr + rows), 255);
 }
 
 // One poll at a time until something happened, tested in this order.

@@ -8,6 +8,7 @@
 #include "editor/field_redraw.h"
 #include "files/file_list.h"
 #include "files/pattern_files.h"
+#include "gfx/layout.h"
 #include "input/cursor.h"
 #include "engine/blocks.h"
 #include "ui/messages.h"
@@ -27,7 +28,8 @@ void saveUnderCurrentName() { savePattern(currentFileName); }
 // The panel as polled: save, load, down, up, then the thirteen rows.
 enum : int { SAVE = 0, LOAD = 1, DOWN = 2, UP = 3, FIRST_ROW = 4, PANEL_SIZE = 4 + FILE_ROWS };
 
-constexpr int ROW_COLUMN = 11, FIRST_ROW_LINE = 5;
+// The rows in text cells: the names from column 11 on text rows 5 to 17.
+constexpr int ROW_COLUMN = layout::FILE_ROW_X / 8, FIRST_ROW_LINE = layout::fileRowY(0) / 8;
 
 Button window = {};
 Button saved = {};
@@ -50,22 +52,18 @@ void showPage(int top) {
 }
 
 void openWindow() {
-  loadButton(&window, "file_bar.img", 83, 14);
+  loadButton(&window, "file_bar.img", layout::FILES_X, layout::FILES_Y);
   saveScreenArea(&saved, window.left, window.top, window.right, window.bottom);
-  static const struct {
-    int index;
-    const char* up;
-    const char* down;
-    int x, y;
-  } buttons[] = {{LOAD, "load.img", "load.put", 90, 20},
-                 {SAVE, "save.img", "save.put", 143, 20},
-                 {DOWN, "down.img", "down.put", 90, 150},
-                 {UP, "up.img", "up.put", 143, 150}};
-  for (const auto& b : buttons) {
-    loadButton(&panel[b.index], b.up, b.x, b.y);
-    loadButtonDown(&panel[b.index], b.down);
+  char name[32];
+  for (const layout::Place& b : layout::FILE_BUTTONS) {
+    std::snprintf(name, sizeof name, "%s.img", b.name);
+    loadButton(&panel[b.id], name, b.x, b.y);
+    std::snprintf(name, sizeof name, "%s.put", b.name);
+    loadButtonDown(&panel[b.id], name);
   }
-  for (int r = 0; r < FILE_ROWS; ++r) setButtonArea(&panel[FIRST_ROW + r], 88, 8 * (r + 5), 80, 8);
+  for (int r = 0; r < FILE_ROWS; ++r)
+    setButtonArea(&panel[FIRST_ROW + r], layout::FILE_ROW_X, layout::fileRowY(r),
+                  layout::FILE_ROW_WIDTH, layout::FILE_ROW_HEIGHT);
   drawButtonUp(&window);
 }
 

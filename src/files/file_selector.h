@@ -4,7 +4,9 @@
 // click or the load button, and the save button names the pattern and saves it.
 #pragma once
 
-inline constexpr int FILE_ROWS = 13;
+#include "gfx/layout.h"
+
+inline constexpr int FILE_ROWS = layout::FILE_ROWS;
 
 extern const char* visibleNames[FILE_ROWS];
 extern int listTop;      // the index in fileNames of the first row's name

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "gfx/layout.h"
 #include "input/dispatch.h"
 #include "input/input_layer.h"
 #include "platform/platform.h"
@@ -167,7 +168,8 @@ int cursorOverlaps(int x, int y, int w, int h) {
 }
 
 void hideCursorOverField() {
-  if (inputState.x < 262 && inputState.y > 0 && inputState.y < 173) hideCursor();
+  if (inputState.x < layout::FIELD_X2 && inputState.y > 0 && inputState.y < layout::FIELD_Y2)
+    hideCursor();
 }
 
 // Shows also when hideCursorOverField did not hide: a cursor that the caller

@@ -2,6 +2,7 @@
 
 #include "engine/display.h"
 #include "engine/field.h"
+#include "gfx/layout.h"
 #include "input/cursor.h"
 #include "music/music.h"
 #include "platform/platform.h"
@@ -28,8 +29,10 @@ void pauseProgram() {
 }
 
 bool inFieldArea(int x, int y) {
-  int bottom = fieldSize == LargeCells ? 170 : 172;
-  return x >= 6 && x <= 261 && y >= 11 && y <= bottom;
+  // Forty rows of 4 pixels, or 162 of 2 or 1.
+  int bottom = layout::FIELD_Y1 + (fieldSize == LargeCells ? 160 : 162) - 1;
+  return x >= layout::FIELD_X1 && x < layout::FIELD_X1 + layout::FIELD_CELL_PIXELS &&
+         y >= layout::FIELD_Y1 && y <= bottom;
 }
 
 struct HotKey {
@@ -120,8 +123,8 @@ int editCellAt(InputState* state) {
   int z = size == LargeCells ? 4 : size == MediumCells ? 2 : 1;
   patternModified = 1;
   stableState = 0;
-  int c = (state->x - 6) / z;
-  int r = (state->y - 11) / z;
+  int c = (state->x - layout::FIELD_X1) / z;
+  int r = (state->y - layout::FIELD_Y1) / z;
   if (newStroke) {
     newStroke = 0;
   } else if (c == lastCellCol[size] && r == lastCellRow[size]) {
@@ -132,7 +135,7 @@ int editCellAt(InputState* state) {
   if (!fieldRedrawing) hideCursor();
   inCursorCode = 1;
   int live = toggleCell(fieldOriginCol, fieldOriginRow, c / 16, r, c % 16);
-  paintCell(size, 6 + z * c, 11 + z * r, live);
+  paintCell(size, layout::FIELD_X1 + z * c, layout::FIELD_Y1 + z * r, live);
   inCursorCode = 0;
   if (!fieldRedrawing) showCursor();
   return 1;

@@ -1,15 +1,16 @@
 #include "shell/confirm_quit.h"
 
+#include "gfx/layout.h"
 #include "input/ticks.h"
 #include "ui/panel.h"
 
 int confirmQuit() {
   Button plank = {};
   Button answers[2] = {};
-  loadButton(&plank, "wq_plank.img", 30, 30);
+  loadButton(&plank, layout::QUIT.plank, layout::QUIT.x, layout::QUIT.y);
   // The plank's picture shows yes and no; their own pictures only give the hit areas.
-  loadButton(&answers[0], "yes.img", 51, 90);
-  loadButton(&answers[1], "no.img", 160, 90);
+  loadButton(&answers[0], "yes.img", layout::QUIT.yesX, layout::QUIT.yesY);
+  loadButton(&answers[1], "no.img", layout::QUIT.noX, layout::QUIT.noY);
   Button saved = {};
   saveScreenArea(&saved, plank.left, plank.top, plank.right, plank.bottom);
   drawButtonUp(&plank);

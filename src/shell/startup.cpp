@@ -10,6 +10,7 @@
 #include "engine/display.h"
 #include "engine/field.h"
 #include "gfx/font.h"
+#include "gfx/layout.h"
 #include "gfx/palette.h"
 #include "input/cursor.h"
 #include "input/dispatch.h"
@@ -115,5 +116,5 @@ void startProgram(int argc, char** argv) {
   currentMusic = MusicMood;
   playMusic("qz_mood");
   editEnabled = 1;
-  saveScreenArea(&nameStrip, 80, 0, 180, 11);
+  saveScreenArea(&nameStrip, layout::NAME_X1, layout::NAME_Y1, layout::NAME_X2, layout::NAME_Y2);
 }

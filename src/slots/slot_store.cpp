@@ -7,6 +7,7 @@
 #include "engine/display.h"
 #include "files/pattern_files.h"
 #include "files/replace_file.h"
+#include "gfx/layout.h"
 #include "gfx/screen.h"
 #include "input/cursor.h"
 #include "input/dispatch.h"
@@ -55,8 +56,8 @@ bool takeSlotFileBytes(const uint8_t* bytes, int size) {
 
 void loadSlots() {
   for (int k = 0; k < SLOT_COUNT; ++k) {
-    patternSlots[k].x = static_cast<int16_t>(6 + 64 * (k / 4));
-    patternSlots[k].y = static_cast<int16_t>(11 + 40 * (k % 4));
+    patternSlots[k].x = static_cast<int16_t>(layout::slotX(k));
+    patternSlots[k].y = static_cast<int16_t>(layout::slotY(k));
   }
   for (PatternSlot& s : patternSlots) {
     // The 4 bytes after the cells are zero unless a file gave them.

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "gfx/font.h"
+#include "gfx/layout.h"
 #include "input/cursor.h"
 #include "engine/blocks.h"
 #include "state/state.h"
@@ -27,9 +28,11 @@ void openDialog(Dialog& d, const char* picture, int x, int y) {
   drawButtonUp(&d.panel);
 }
 
-void addAnswers(Dialog& d, int yesX, int yesY, int noX, int noY) {
-  loadButton(&d.answers[0], "yes.img", yesX, yesY);
-  loadButton(&d.answers[1], "no.img", noX, noY);
+// A question: the plank and its yes and no buttons.
+void openDialog(Dialog& d, const layout::Dialog& place) {
+  openDialog(d, place.plank, place.x, place.y);
+  loadButton(&d.answers[0], "yes.img", place.yesX, place.yesY);
+  loadButton(&d.answers[1], "no.img", place.noX, place.noY);
   d.answerCount = 2;
 }
 
@@ -63,18 +66,17 @@ void showPatternName(const char* name) {
 
 int askFileName(char* buffer) {
   Dialog d;
-  openDialog(d, "sa_plank.img", 32, 20);
-  int result = editLine(buffer, 11, 6, 8, 144, 0);
+  openDialog(d, "sa_plank.img", layout::SAVE_AS_X, layout::SAVE_AS_Y);
+  int result = editLine(buffer, layout::SAVE_AS_NAME_X / 8, layout::SAVE_AS_NAME_Y / 8, 8, 144, 0);
   closeDialog(d);
   return result;
 }
 
 int confirmOverwrite(const char* name) {
   Dialog d;
-  openDialog(d, "ow_plank.img", 40, 20);
-  addAnswers(d, 61, 80, 170, 80);
+  openDialog(d, layout::OVERWRITE);
   hideCursor();
-  drawText(111, 52, name, 255, 0);
+  drawText(layout::OVERWRITE_NAME_X, layout::OVERWRITE_NAME_Y, name, 255, 0);
   showCursor();
   startCursor();  // the name entry before it stopped the input handlers
   int answer = ask(d) == 0 ? 1 : 0;
@@ -86,8 +88,7 @@ int confirmOverwrite(const char* name) {
 
 int confirmUpdate(void (*save)()) {
   Dialog d;
-  openDialog(d, "update.img", 30, 30);
-  addAnswers(d, 51, 90, 160, 90);
+  openDialog(d, layout::UPDATE);
   if (ask(d) == 0) {
     save();
     // Cleared also when nothing was saved (no name yet, or a locked pattern).

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "gfx/layout.h"
 #include "input/cursor.h"
 #include "input/dispatch.h"
 #include "state/state.h"
@@ -14,7 +15,7 @@ namespace {
 bool outOfMemoryShown = false;
 
 void drawMessage(const char* line) {
-  fillRect(32, 20, 256, 68, 144);
+  fillRect(layout::MESSAGE_X1, layout::MESSAGE_Y1, layout::MESSAGE_X2, layout::MESSAGE_Y2, 144);
   drawTextAt(5, 3, line, 255, 144);
   drawTextAt(5, 5, "     Press any key.", 255, 144);
 }
@@ -35,7 +36,7 @@ void showOutOfMemoryScreen() {
 void showDiskProblem(const char* reason) {
   hideCursor();
   Button save = {};
-  saveScreenArea(&save, 32, 20, 256, 68);
+  saveScreenArea(&save, layout::MESSAGE_X1, layout::MESSAGE_Y1, layout::MESSAGE_X2, layout::MESSAGE_Y2);
   drawMessage("     DISK PROBLEM!         ");
   if (reason && reason[0]) {
     // Text row 4, between the two lines, centred in the box's 28 columns
@@ -58,7 +59,7 @@ void showLockedNotice() {
   editEnabled = 0;
   hideCursor();
   Button notice = {};
-  loadButton(&notice, "youmust.img", 32, 20);
+  loadButton(&notice, "youmust.img", layout::NOTICE_X, layout::NOTICE_Y);
   Button save = {};
   saveScreenArea(&save, notice.left, notice.top, notice.right, notice.bottom);
   drawButtonUp(&notice);

@@ -2,47 +2,83 @@
 // lie on the screen without overlapping, the background shows each face where
 // its button is, the dialogs' answer buttons lie on their planks, and the
 // file selector's rows and buttons lie inside its window.
+#include <cstdio>
+
 #include "art_fixture.h"
+#include "editor/editor_screen.h"
+#include "gfx/layout.h"
+#include "library_writer.h"
+#include "res/library.h"
+#include "shell/program_state.h"
 
 namespace {
 
 constexpr uint8_t DIGIT_GROUND = 254;
 
-std::vector<Area> editorAreas() {
-  struct Face {
-    int id;
-    const char* name;
-    int x, y;
-  };
-  const Face faces[] = {
-      {0, "run.img", 265, 14},     {1, "step.img", 265, 27},   {2, "exit.img", 265, 105},
-      {3, "backstep.img", 265, 40}, {4, "clrs.img", 76, 185},  {5, "l.img", 139, 185},
-      {6, "m.img", 154, 185},      {7, "s.img", 169, 185},     {34, "file.img", 265, 53},
-      {35, "clear.img", 265, 66},  {36, "cut.img", 265, 79},   {37, "paste.img", 288, 79},
-      {38, "about.img", 265, 1},   {40, "psp.img", 265, 92},   {41, "l_scrol.img", 264, 125},
-      {42, "r_scrol.img", 308, 125},
-  };
-  std::vector<Area> areas;
-  for (const Face& f : faces) areas.push_back(pictureArea("id " + std::to_string(f.id), f.name, f.x, f.y));
-  // Toggles 9 to 15 take toggle 8's size at their own places.
-  const int tx[8] = {267, 267, 267, 283, 283, 299, 299, 299};
-  const int ty[8] = {154, 168, 182, 154, 182, 154, 168, 182};
-  for (int k = 0; k < 8; ++k) areas.push_back(pictureArea("toggle " + std::to_string(k), "cell.img", tx[k], ty[k]));
-  const int bx[9] = {201, 207, 214, 221, 228, 235, 242, 249, 256};
-  const int sx[9] = {201, 208, 214, 221, 228, 235, 242, 249, 256};
-  for (int d = 0; d <= 8; ++d) {
-    areas.push_back(pictureArea("birth " + std::to_string(d), std::to_string(d) + "_b.img", bx[d], 180));
-    areas.push_back(pictureArea("survival " + std::to_string(d), std::to_string(d) + "_s.img", sx[d], 188));
+// The editor's buttons as the program loads them from an archive of these
+// pictures: the areas and pictures the program itself hit-tests and draws.
+class EditorLayout : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    const std::string path = ::testing::TempDir() + "layout_test.lib";
+    const std::vector<uint8_t> bytes = buildLibrary(artEntries());
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    ASSERT_NE(file, nullptr);
+    ASSERT_EQ(std::fwrite(bytes.data(), 1, bytes.size(), file), bytes.size());
+    ASSERT_EQ(std::fclose(file), 0);
+    resetProgramState();
+    ASSERT_EQ(openLibrary(path.c_str()), 1);
+    loadEditorButtons();
   }
-  const int lefts[8] = {5, 12, 19, 26, 33, 40, 47, 54};
-  for (int k = 0; k < 16; ++k) {
-    const int x = lefts[k % 8], y = k < 8 ? 185 : 192;
-    areas.push_back({"scheme " + std::to_string(k), x, y, x + 5, y + 5});
+  static void TearDownTestSuite() {
+    closeLibrary();
+    std::remove((::testing::TempDir() + "layout_test.lib").c_str());
+  }
+};
+
+// Ids 39 and 59 to 61 hold no button; every other id is a hit area.
+bool isButton(int id) { return id != 39 && id < FIRST_SCHEME_BUTTON + SCHEME_COUNT; }
+
+std::vector<Area> editorAreas() {
+  std::vector<Area> areas;
+  for (int id = 0; id < EDITOR_BUTTON_COUNT; ++id) {
+    const Button& b = editorButtons[id];
+    if (isButton(id)) areas.push_back({"id " + std::to_string(id), b.left, b.top, b.right, b.bottom});
   }
   return areas;
 }
 
-TEST(EditorLayout, HitAreasLieOnTheScreenAndNeverOverlap) {
+Picture pictureOf(const Image* image) {
+  Picture p;
+  const std::vector<uint8_t> bytes(image, image + imageSize(image));
+  readRecord(bytes, 0, p);
+  return p;
+}
+
+TEST_F(EditorLayout, EveryButtonHasAnAreaAndThePicturesOfItsPlace) {
+  for (int id = 0; id < EDITOR_BUTTON_COUNT; ++id) {
+    SCOPED_TRACE("id " + std::to_string(id));
+    const Button& b = editorButtons[id];
+    if (!isButton(id)) {
+      EXPECT_EQ(b.right - b.left, 0);
+      continue;
+    }
+    EXPECT_GT(b.right, b.left);
+    EXPECT_GT(b.bottom, b.top);
+    // The scheme squares are bare areas; every other button shows a picture
+    // that fills its area.
+    if (id >= FIRST_SCHEME_BUTTON) continue;
+    ASSERT_NE(b.upImage, nullptr);
+    EXPECT_EQ(b.left + imageWidth(b.upImage), b.right);
+  }
+  for (const layout::Place& p : layout::EDITOR_BUTTONS) {
+    SCOPED_TRACE(p.name);
+    EXPECT_EQ(editorButtons[p.id].left, p.x);
+    EXPECT_EQ(editorButtons[p.id].top, p.y);
+  }
+}
+
+TEST_F(EditorLayout, HitAreasLieOnTheScreenAndNeverOverlap) {
   const std::vector<Area> areas = editorAreas();
   for (const Area& a : areas) {
     SCOPED_TRACE(a.what);
@@ -51,14 +87,14 @@ TEST(EditorLayout, HitAreasLieOnTheScreenAndNeverOverlap) {
     EXPECT_LE(a.right, 319);
     EXPECT_LE(a.bottom, 199);
     // Nothing may reach into the field area, where clicks paint cells.
-    EXPECT_FALSE(overlap(a, {"field", 6, 11, 262, 173}));
+    EXPECT_FALSE(overlap(a, {"field", layout::FIELD_X1, layout::FIELD_Y1, layout::FIELD_X2, layout::FIELD_Y2}));
   }
   for (size_t i = 0; i < areas.size(); ++i)
     for (size_t j = i + 1; j < areas.size(); ++j)
       EXPECT_FALSE(overlap(areas[i], areas[j])) << areas[i].what << " and " << areas[j].what;
 }
 
-TEST(EditorLayout, ThePointerReachesEveryArea) {
+TEST_F(EditorLayout, ThePointerReachesEveryArea) {
   // The pointer's top-left corner is its hot spot and stops at 320 - width and
   // at 200 - height + height / 2.
   const Picture pointer = picture("mouse.spr");
@@ -83,23 +119,18 @@ void expectShows(const Picture& screen, const Picture& face, int x, int y, const
   EXPECT_EQ(wrong, 0) << what << " is not shown at (" << x << ", " << y << ")";
 }
 
-TEST(EditorLayout, TheBackgroundShowsTheFieldBlackAndEveryFaceInPlace) {
+TEST_F(EditorLayout, TheBackgroundShowsTheFieldBlackAndEveryFaceInPlace) {
   const Picture panel = picture("wk_pnl.img");
   ASSERT_EQ(panel.width, 320);
-  for (int y = 11; y <= 173; ++y)
-    for (int x = 6; x <= 262; ++x) ASSERT_EQ(panel.at(x, y), 0) << x << ", " << y;
-  struct Face {
-    const char* name;
-    int x, y;
-  };
-  const Face faces[] = {
-      {"run.img", 265, 14},   {"step.img", 265, 27},    {"exit.img", 265, 105}, {"backstep.img", 265, 40},
-      {"clrs.img", 76, 185},  {"l.img", 139, 185},      {"m.img", 154, 185},    {"s.img", 169, 185},
-      {"file.img", 265, 53},  {"clear.img", 265, 66},   {"cut.img", 265, 79},   {"paste.img", 288, 79},
-      {"about.img", 265, 1},  {"psp.img", 265, 92},     {"l_scrol.img", 264, 125},
-      {"r_scrol.img", 308, 125}, {"100.img", 279, 129},
-  };
-  for (const Face& f : faces) expectShows(panel, picture(f.name), f.x, f.y, f.name);
+  for (int y = layout::FIELD_Y1; y <= layout::FIELD_Y2; ++y)
+    for (int x = layout::FIELD_X1; x <= layout::FIELD_X2; ++x) ASSERT_EQ(panel.at(x, y), 0) << x << ", " << y;
+  // Each picture button's normal face, where the program puts it, and the
+  // fastest speed's picture, which the panel shows at start.
+  for (const layout::Place& p : layout::EDITOR_BUTTONS) {
+    const Button& b = editorButtons[p.id];
+    expectShows(panel, pictureOf(b.upImage), b.left, b.top, p.name);
+  }
+  expectShows(panel, pictureOf(speedPictures[0].upImage), speedPictures[0].left, speedPictures[0].top, "100.img");
   // The speed pictures all replace one another at one place.
   const Picture fastest = picture("100.img");
   for (const char* name : {"75.img", "50.img", "25.img"}) {
@@ -108,16 +139,15 @@ TEST(EditorLayout, TheBackgroundShowsTheFieldBlackAndEveryFaceInPlace) {
   }
 }
 
-TEST(EditorLayout, EachSchemeSquareShowsItsCellColour) {
+TEST_F(EditorLayout, EachSchemeSquareShowsItsCellColour) {
   const Picture panel = picture("wk_pnl.img");
-  const uint8_t cellColour[16] = {144, 146, 147, 152, 153, 151, 155, 156, 150, 148, 154, 158, 149, 145, 157, 159};
-  const int lefts[8] = {5, 12, 19, 26, 33, 40, 47, 54};
+  const uint8_t* cellColour = schemeCellColour;
   for (int k = 0; k < 16; ++k) {
     SCOPED_TRACE("scheme " + std::to_string(k));
-    const int x0 = lefts[k % 8], y0 = k < 8 ? 185 : 192;
+    const Button& square = editorButtons[FIRST_SCHEME_BUTTON + k];
     int mine = 0;
-    for (int y = y0; y < y0 + 5; ++y)
-      for (int x = x0; x < x0 + 5; ++x) {
+    for (int y = square.top; y < square.bottom; ++y)
+      for (int x = square.left; x < square.right; ++x) {
         const uint8_t p = panel.at(x, y);
         if (p == cellColour[k]) ++mine;
         for (int other = 0; other < 16; ++other)
@@ -129,7 +159,7 @@ TEST(EditorLayout, EachSchemeSquareShowsItsCellColour) {
   }
 }
 
-TEST(EditorLayout, RuleDigitsGroundInColour254) {
+TEST(EditorPictures, RuleDigitsGroundInColour254) {
   for (int d = 0; d <= 8; ++d)
     for (const char* row : {"_b", "_s"})
       for (const char* face : {".img", ".put"}) {
@@ -141,19 +171,10 @@ TEST(EditorLayout, RuleDigitsGroundInColour254) {
       }
 }
 
-struct DialogCase {
-  const char* plank;
-  int x, y, yesX, yesY, noX, noY;
-};
-
 TEST(DialogLayout, AnswerButtonsLieOnTheirPlanksWhichShowTheirFaces) {
-  const DialogCase cases[] = {
-      {"wq_plank.img", 30, 30, 51, 90, 160, 90},
-      {"update.img", 30, 30, 51, 90, 160, 90},
-      {"ow_plank.img", 40, 20, 61, 80, 170, 80},
-  };
+  const layout::Dialog cases[] = {layout::QUIT, layout::UPDATE, layout::OVERWRITE};
   const Picture yes = picture("yes.img"), no = picture("no.img");
-  for (const DialogCase& c : cases) {
+  for (const layout::Dialog& c : cases) {
     SCOPED_TRACE(c.plank);
     const Picture plank = picture(c.plank);
     const Area on = {c.plank, c.x, c.y, c.x + plank.width - 1, c.y + plank.height - 1};
@@ -184,10 +205,13 @@ void expectBlack(const Picture& p, int x1, int y1, int x2, int y2, const std::st
 }
 
 TEST(DialogLayout, TextSlotsAreDarkWhereTheProgramWritesNames) {
-  // Overwrite: the name from screen (111, 52), 8 cells of 8 by 8.
-  expectBlack(picture("ow_plank.img"), 111 - 40, 52 - 20, 111 - 40 + 63, 52 - 20 + 7, "overwrite name");
-  // Save as: 8 cells from (88, 48) and the caret in the cell after them.
-  expectBlack(picture("sa_plank.img"), 88 - 32, 48 - 20, 88 - 32 + 64, 48 - 20 + 7, "typed name");
+  using namespace layout;
+  // Overwrite: the name, 8 cells of 8 by 8.
+  const int ox = OVERWRITE_NAME_X - OVERWRITE.x, oy = OVERWRITE_NAME_Y - OVERWRITE.y;
+  expectBlack(picture(OVERWRITE.plank), ox, oy, ox + 63, oy + 7, "overwrite name");
+  // Save as: 8 cells and the caret in the cell after them.
+  const int sx = SAVE_AS_NAME_X - SAVE_AS_X, sy = SAVE_AS_NAME_Y - SAVE_AS_Y;
+  expectBlack(picture("sa_plank.img"), sx, sy, sx + 64, sy + 7, "typed name");
 }
 
 TEST(DialogLayout, WindowsStayOnTheScreen) {
@@ -195,8 +219,10 @@ TEST(DialogLayout, WindowsStayOnTheScreen) {
     const char* name;
     int x, y;
   };
-  for (const Window& w : {Window{"sa_plank.img", 32, 20}, Window{"youmust.img", 32, 20},
-                          Window{"file_bar.img", 83, 14}, Window{"pp.img", 16, 24}, Window{"pp2.img", 16, 24}}) {
+  using namespace layout;
+  for (const Window& w : {Window{"sa_plank.img", SAVE_AS_X, SAVE_AS_Y}, Window{"youmust.img", NOTICE_X, NOTICE_Y},
+                          Window{"file_bar.img", FILES_X, FILES_Y}, Window{"pp.img", DESCR_X, DESCR_Y},
+                          Window{"pp2.img", DESCR_X, DESCR_Y}}) {
     SCOPED_TRACE(w.name);
     const Picture p = picture(w.name);
     EXPECT_LE(w.x + p.width, 320);
@@ -206,11 +232,14 @@ TEST(DialogLayout, WindowsStayOnTheScreen) {
 
 TEST(DialogLayout, FileSelectorRowsAndButtonsFitInsideItsWindow) {
   const Picture bar = picture("file_bar.img");
-  const Area window = {"file_bar", 83, 14, 83 + bar.width - 1, 14 + bar.height - 1};
-  std::vector<Area> buttons = {pictureArea("load", "load.img", 90, 20), pictureArea("save", "save.img", 143, 20),
-                               pictureArea("down", "down.img", 90, 150), pictureArea("up", "up.img", 143, 150)};
+  using namespace layout;
+  const Area window = {"file_bar", FILES_X, FILES_Y, FILES_X + bar.width - 1, FILES_Y + bar.height - 1};
+  std::vector<Area> buttons;
+  for (const Place& p : FILE_BUTTONS) buttons.push_back(pictureArea(p.name, std::string(p.name) + ".img", p.x, p.y));
   std::vector<Area> rows;
-  for (int r = 0; r < 13; ++r) rows.push_back({"row " + std::to_string(r), 88, 8 * (r + 5), 88 + 80, 8 * (r + 5) + 8});
+  for (int r = 0; r < FILE_ROWS; ++r)
+    rows.push_back({"row " + std::to_string(r), FILE_ROW_X, fileRowY(r), FILE_ROW_X + FILE_ROW_WIDTH,
+                    fileRowY(r) + FILE_ROW_HEIGHT});
   for (const char* face : {".img", ".put"})
     for (const char* stem : {"load", "save", "down", "up"}) {
       const Picture p = picture(std::string(stem) + face);

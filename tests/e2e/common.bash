@@ -15,6 +15,10 @@ e2e_begin() {
   build=$(cd "$1" && pwd)
   source=$(cd "${2:-$e2e_dir/../..}" && pwd)
   program="$build/colony-headless"
+  # The places the click helpers below aim at (src/gfx/layout.h).
+  # shellcheck source=/dev/null
+  source "$build/layout.bash"
+  file_button="click $((BUTTON_X[FILE_BUTTON] + 5)) $((BUTTON_Y[FILE_BUTTON] + 4))"
   export PYTHONPATH="$e2e_dir"
   program_pid=""
   xvfb_pid=""
@@ -85,19 +89,21 @@ run_headless() {
 # Runner script lines for the editor screen. cell COLUMN ROW: a click on a
 # large cell (4x4 pixels each from (6, 11)); row N: on row N of the file list;
 # slot N: on slot N of the slot screen (four to a column).
-cell() { echo "click $((6 + 4 * $1 + 1)) $((11 + 4 * $2 + 1))"; }
-row() { echo "click 100 $((8 * ($1 + 5) + 4))"; }
-slot() { echo "click $((6 + 64 * ($1 / 4) + 30)) $((11 + 40 * ($1 % 4) + 20))"; }
+cell() { echo "click $((FIELD_X1 + 4 * $1 + 1)) $((FIELD_Y1 + 4 * $2 + 1))"; }
+row() { echo "click $((FILE_ROW_X + 12)) $((FILE_ROW_Y0 + FILE_ROW_HEIGHT * $1 + 4))"; }
+slot() {
+  echo "click $((FIELD_X1 + SLOT_WIDTH * ($1 / 4) + 30)) $((FIELD_Y1 + SLOT_HEIGHT * ($1 % 4) + 20))"
+}
 # conway_rule: Conway's rule on the rule panel: the eight neighbour toggles,
 # then birth digit 3 and survival digits 2 and 3.
 conway_rule() {
-  local xy
-  for xy in "270 157" "270 171" "270 185" "286 157" "286 185" "302 157" "302 171" "302 185" \
-            "$((221 + 2)) 182" "$((214 + 2)) 190" "$((221 + 2)) 190"; do
-    echo "click $xy"
-  done
+  local k
+  for k in 0 1 2 3 4 5 6 7; do echo "click $((TOGGLE_X[k] + 3)) $((TOGGLE_Y[k] + 3))"; done
+  echo "click $((BIRTH_X[3] + 2)) $((BIRTH_Y + 2))"
+  echo "click $((SURVIVAL_X[2] + 2)) $((SURVIVAL_Y + 2))"
+  echo "click $((SURVIVAL_X[3] + 2)) $((SURVIVAL_Y + 2))"
 }
-file_button="click 270 57"
+# file_button: the click on the file button, set by e2e_begin.
 
 # wait_for_file PATH [TENTHS]: true once the file has something in it, false
 # when it did not within TENTHS tenths of a second (60 s: a loaded machine
