@@ -2,7 +2,7 @@
 // background copy comes from row 0 while the word stands at row 12, the
 // word's trail is wiped by its colour-11 pixels, and each letter animation
 // grows from its first frame (8) to the finished letter (0), the grown
-// letters standing at even gaps.
+// letters standing at even gaps; at rest the word is outlined.
 #include "art_fixture.h"
 
 namespace {
@@ -31,6 +31,54 @@ TEST(Title, EveryRunOfTheWordIsFollowedByAWipingPixel) {
       if (word.at(x, y) == 12 && word.at(x + 1, y) != 12) {
         EXPECT_EQ(word.at(x + 1, y), 11) << x << ", " << y;
       }
+}
+
+// The slide played out as the program plays it: at step n the word's first
+// n columns stand at x = 319 - n, y = 12, colour-12 pixels sampled from the
+// texture and then colour-11 pixels from the copy of the background's top
+// rows, both at column width - 1 - n + x and the pixel's own row.
+Picture wordAtRest() {
+  const Picture back = picture("backgr.img"), texture = picture("life.img"), word = picture("letters.img");
+  Picture screen = back;
+  for (int n = 1; n <= 316; ++n)
+    for (uint8_t pass : {12, 11})
+      for (int y = 0; y < word.height; ++y)
+        for (int x = 0; x < std::min(n, word.width); ++x)
+          if (word.at(x, y) == pass) {
+            const int from = texture.width - 1 - n + x;
+            screen.pixels[static_cast<size_t>(12 + y) * 320 + (319 - n + x)] =
+                pass == 12 ? texture.at(from, y) : back.at(from, y);
+          }
+  return screen;
+}
+
+double luma(const std::vector<uint8_t>& palette, uint8_t i) {
+  return 0.30 * palette[3 * i] + 0.59 * palette[3 * i + 1] + 0.11 * palette[3 * i + 2];
+}
+
+TEST(Title, TheWordAtRestIsOutlinedAgainstTheCurtain) {
+  const Picture word = picture("letters.img");
+  const Picture screen = wordAtRest();
+  const std::vector<uint8_t> colours = palette("life.col");
+  ASSERT_EQ(colours.size(), 768u);
+  auto inWord = [&](int x, int y) { return x >= 0 && y >= 0 && x < word.width && y < word.height && word.at(x, y) == 12; };
+  auto shown = [&](int x, int y) { return luma(colours, screen.at(3 + x, 12 + y)); };
+  // Every letter pixel next to the curtain is a dark line: no lighter than
+  // the curtain beside it nor than the letter's face behind it.
+  int edges = 0;
+  const int dx[4] = {1, -1, 0, 0}, dy[4] = {0, 0, 1, -1};
+  for (int y = 0; y < word.height; ++y)
+    for (int x = 0; x < word.width; ++x)
+      for (int d = 0; d < 4; ++d)
+        if (inWord(x, y) && !inWord(x + dx[d], y + dy[d]) && y + dy[d] >= 0 && y + dy[d] < word.height) {
+          ++edges;
+          ASSERT_LE(shown(x, y), shown(x + dx[d], y + dy[d])) << "edge " << x << ", " << y;
+          const int ix = x - 2 * dx[d], iy = y - 2 * dy[d];
+          if (inWord(ix, iy) && inWord(ix - 1, iy) && inWord(ix + 1, iy) && inWord(ix, iy - 1) && inWord(ix, iy + 1)) {
+            ASSERT_LE(shown(x, y), shown(ix, iy)) << "edge " << x << ", " << y;
+          }
+        }
+  EXPECT_GT(edges, 500);
 }
 
 TEST(Title, TheBackgroundRevealsAndCyclesOnlyWhatUsesColours1To99) {

@@ -163,6 +163,20 @@ Canvas titleTexture() {
       if (glint < 2) colour = y < horizon ? col::WHITE : col::brass(15);
       c.set(x, y, colour);
     }
+  // A dark outline sets the letters off from the curtain. Every stroke
+  // starts on the word's first row and ends on its last, so those two rows
+  // are dark all along and travel with the word. The sides and the edges of
+  // the arms are drawn where the word comes to rest: the texture is sampled
+  // at the screen column where each pixel lands, so they close round the
+  // letters as the slide ends.
+  hline(c, 0, c.width - 1, 0, col::INK);
+  hline(c, 0, c.width - 1, WORD_HEIGHT - 1, col::INK);
+  const Canvas word = titleWord();
+  auto inside = [&](int x, int y) { return word.get(x, y, col::BLACK) == 12; };
+  for (int y = 0; y < word.height; ++y)
+    for (int x = 0; x < word.width; ++x)
+      if (inside(x, y) && !(inside(x - 1, y) && inside(x + 1, y) && inside(x, y - 1) && inside(x, y + 1)))
+        c.set(WORD_FINAL_X + x, y, col::INK);
   return c;
 }
 
