@@ -1,9 +1,12 @@
-// Generation step throughput: cell updates per second for each field size,
-// under Conway's rule and under a rule that counts five neighbour positions.
+// Generation step throughput in cell updates per second, for each field size,
+// on each kernel: Conway's Life (its own rule test), a rule with many counts
+// over all eight positions (the general decoder), and a rule over the four
+// von Neumann positions (the general decoder with the neighbour mask).
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
 #include <random>
+#include <string>
 
 #include "engine/field.h"
 #include "engine/step.h"
@@ -22,8 +25,11 @@ struct RuleFlags {
 };
 // B3/S23 over all eight neighbours.
 constexpr RuleFlags CONWAY = {{1, 1, 1, 1, 1, 1, 1, 1}, {0, 0, 0, 1}, {0, 0, 1, 1}};
-// North-west, north, south, west and east counted; B2/S23: lively on a soup.
-constexpr RuleFlags FIVE_NEIGHBOURS = {{1, 0, 1, 0, 0, 1, 1, 1}, {0, 0, 1}, {0, 0, 1, 1}};
+// Day & Night, B3678/S34678: counts up to 8 in both lists.
+constexpr RuleFlags MANY_COUNTS = {
+    {1, 1, 1, 1, 1, 1, 1, 1}, {0, 0, 0, 1, 0, 0, 1, 1, 1}, {0, 0, 0, 1, 1, 0, 1, 1, 1}};
+// North, south, west and east counted (positions 2, 5, 6, 7), B2/S23.
+constexpr RuleFlags VON_NEUMANN = {{0, 0, 1, 0, 0, 1, 1, 1}, {0, 0, 1}, {0, 0, 1, 1}};
 
 void soup() {
   std::mt19937 rng(1);
@@ -32,13 +38,18 @@ void soup() {
   resetCellField();
 }
 
-void stepBenchmark(benchmark::State& state, const RuleFlags& rule) {
+void BM_Step(benchmark::State& state, const RuleFlags& rule, StepPath path) {
   const Size size = SIZES[state.range(0)];
+  if (!setStepPath(path)) {
+    state.SkipWithError("the processor cannot run this kernel");
+    return;
+  }
   soup();
   for (auto _ : state) {
     stepGeneration(rule.birth, rule.survival, rule.neighbours, size.words, size.rows, 0, 0);
     benchmark::ClobberMemory();
   }
+  setStepPath(StepPath::Automatic);
   const int64_t cells = int64_t{16} * size.words * size.rows;
   state.SetItemsProcessed(state.iterations() * cells);
   state.counters["generations"] =
@@ -46,10 +57,11 @@ void stepBenchmark(benchmark::State& state, const RuleFlags& rule) {
   state.SetLabel(std::to_string(16 * size.words) + "x" + std::to_string(size.rows));
 }
 
-void BM_StepConway(benchmark::State& state) { stepBenchmark(state, CONWAY); }
-void BM_StepFiveNeighbours(benchmark::State& state) { stepBenchmark(state, FIVE_NEIGHBOURS); }
-
-BENCHMARK(BM_StepConway)->DenseRange(0, 2);
-BENCHMARK(BM_StepFiveNeighbours)->DenseRange(0, 2);
+BENCHMARK_CAPTURE(BM_Step, Conway/avx2, CONWAY, StepPath::Avx2)->DenseRange(0, 2);
+BENCHMARK_CAPTURE(BM_Step, ManyCounts/avx2, MANY_COUNTS, StepPath::Avx2)->DenseRange(0, 2);
+BENCHMARK_CAPTURE(BM_Step, VonNeumann/avx2, VON_NEUMANN, StepPath::Avx2)->DenseRange(0, 2);
+BENCHMARK_CAPTURE(BM_Step, Conway/portable, CONWAY, StepPath::Portable)->DenseRange(0, 2);
+BENCHMARK_CAPTURE(BM_Step, ManyCounts/portable, MANY_COUNTS, StepPath::Portable)->DenseRange(0, 2);
+BENCHMARK_CAPTURE(BM_Step, VonNeumann/portable, VON_NEUMANN, StepPath::Portable)->DenseRange(0, 2);
 
 }  // namespace

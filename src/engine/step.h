@@ -1,10 +1,35 @@
 // The generation step: one generation of the active field under a life-like rule
 // (counted neighbour positions, birth counts, survival counts), on a torus that
 // wraps at the field's own width and height.
-#pragma once
-
-#include <cstdint>
-
+//
+// How a step is computed (true on every kernel; the grid layout is engine/field.h's):
+// - Cells keep the grid's bit order throughout: 16 cells a word, bit 15 the
+//   leftmost. The kernel takes 256 cells at a time as one vector of 16 words:
+//   one row of a field 16 words wide, read straight from the grid; or, for a
+//   field 8, 4, 2 or 1 words wide, 2, 4, 8 or 16 consecutive rows of it, copied
+//   first into a packed buffer where the rows follow one another without gaps,
+//   so that the rows above and below are the same vector loaded one row earlier
+//   or later. Fields of other widths are stepped one word at a time.
+// - A word's left-neighbour word (bit k = the state of cell k's left neighbour)
+//   is the word shifted right by one with bit 0 of the word before it entering
+//   at bit 15; the right-neighbour word likewise the other way. The word before
+//   a row's first word is its last: inside a vector the words of a row rotate
+//   among themselves, so the field wraps at its own width.
+// - Each row is summed once for the three rows its cells are neighbours in:
+//   what it gives to the row below (positions 0, 1, 2), to the row above (3, 4,
+//   5) and to itself (6, 7), each a count of 0..3 in two bit planes. Positions
+//   that are not counted are masked out of the neighbour words with ANDs, so the
+//   work is the same for every neighbour mask. A row's new cells come from the
+//   three sums added into four planes (ones, twos, fours, eights).
+// - The rule is read from the count planes by a decoder built once per step
+//   from the flags: for each count, what a dead and what a live cell becomes,
+//   spread over 16 equal bits and combined with the planes by AND and XOR, with
+//   no branch per count. Conway's Life (all eight positions, birth 3, survival 2
+//   and 3) has a shorter test of its own.
+// - The AVX2 kernel and the portable one run the same code over different
+//   vector types and give the same cells; the kernel is chosen at run time by
+//   what the processor has (setStepPath forces one).
+//
 // Neighbour positions as `neighbours` indexes them (relative to the cell):
 // 0 north-west, 1 north-east, 2 north, 3 south-west, 4 south-east, 5 south,
 // 6 west, 7 east. birth[n] / survival[n] (n = 0..8) non-zero: a dead cell with
@@ -25,5 +50,21 @@
 //
 // Cell edits cannot land inside a step: input handlers run only at poll points,
 // and the step never polls.
+#pragma once
+
+#include <cstdint>
+
 void stepGeneration(const uint8_t* birth, const uint8_t* survival, const uint8_t* neighbours,
                     int words, int rows, int col, int row);
+
+// The kernel stepGeneration runs on. Automatic (the start value) takes AVX2
+// where the processor has it and the portable kernel elsewhere.
+enum class StepPath { Automatic, Portable, Avx2 };
+
+// Whether the processor can run the path (Automatic and Portable always can).
+bool stepPathAvailable(StepPath path);
+// Forces the path for the steps that follow; a path the processor cannot run
+// is refused (false) and the choice stays as it was.
+bool setStepPath(StepPath path);
+// The kernel the next step runs on: Portable or Avx2.
+StepPath stepPathInUse();

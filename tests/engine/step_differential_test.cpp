@@ -1,7 +1,8 @@
 // The engine's step against the plain one-word-at-a-time step: random rules,
 // neighbour masks, window sizes, origins and patterns, several steps in a row
-// with the rule changing between them. Both grids are compared whole after every
-// step, wrap rows and cells outside the window included.
+// with the rule changing between them, on each kernel the step can run on. Both
+// grids are compared whole after every step, wrap rows and cells outside the
+// window included.
 #include <gtest/gtest.h>
 
 #include <random>
@@ -88,7 +89,16 @@ void mirror(const CellField& from, CellField& to) {
   return ::testing::AssertionSuccess();
 }
 
-TEST(StepDifferential, MatchesThePlainStepOnRandomFields) {
+// Each case runs once per kernel; a kernel the processor cannot run is skipped.
+class StepDifferential : public ::testing::TestWithParam<StepPath> {
+ protected:
+  void SetUp() override {
+    if (!setStepPath(GetParam())) GTEST_SKIP() << "the processor cannot run this kernel";
+  }
+  void TearDown() override { setStepPath(StepPath::Automatic); }
+};
+
+TEST_P(StepDifferential, MatchesThePlainStepOnRandomFields) {
   RandomCase random(20240601);
   static CellField reference;
   for (int trial = 0; trial < 1000; ++trial) {
@@ -116,7 +126,7 @@ TEST(StepDifferential, MatchesThePlainStepOnRandomFields) {
 
 // Every neighbour mask with every single count as its only birth and survival
 // flag, so each position and each count test is taken on its own.
-TEST(StepDifferential, EveryMaskAndCount) {
+TEST_P(StepDifferential, EveryMaskAndCount) {
   RandomCase random(77);
   static CellField reference;
   const Window w = {8, 81, 5, 40};
@@ -137,5 +147,11 @@ TEST(StepDifferential, EveryMaskAndCount) {
     }
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Kernels, StepDifferential,
+                         ::testing::Values(StepPath::Portable, StepPath::Avx2),
+                         [](const ::testing::TestParamInfo<StepPath>& kernel) {
+                           return kernel.param == StepPath::Avx2 ? "Avx2" : "Portable";
+                         });
 
 }  // namespace
