@@ -33,12 +33,12 @@ void fieldWell(Canvas& c) {
 }
 
 void nameStrip(Canvas& c) {
-  // The glyphs of the pattern name land on rows 1..7 from about x 96.
-  fill(c, NAME_X1 + 1, 1, NAME_X2 - 1, 7, col::lcd(1));
-  hline(c, NAME_X1, NAME_X2, 0, col::steel(3));
+  // The glyphs of the pattern name land on rows 1..6 from about x 96; the
+  // glass runs up to the screen's edge so that they keep a row of it above.
+  fill(c, NAME_X1 + 1, 0, NAME_X2 - 1, 7, col::lcd(1));
   vline(c, NAME_X1, 0, 8, col::steel(3));
   hline(c, NAME_X1 + 1, NAME_X2, 8, col::steel(11));
-  vline(c, NAME_X2, 1, 8, col::steel(11));
+  vline(c, NAME_X2, 0, 8, col::steel(11));
   const int y = 2;
   paintEngraved(c, NAME_X1 - 4 - textWidth("PATTERN", Font::Caption), y, "PATTERN",
                 col::steel(3), col::steel(11), Font::Caption);
