@@ -185,7 +185,16 @@ INSTANTIATE_TEST_SUITE_P(
                      {{0, 1, 60}, {48, 2, 62}, {96, 3, 64}, {144, 1, 65}, {192, 2, 67},
                       {192, 3, 71}, {240, 1, 69}},
                      {{48, 1, 60}, {96, 2, 62}, {144, 3, 64}, {192, 1, 65}, {240, 2, 67},
-                      {240, 3, 71}, {336, 1, 69}}}),
+                      {240, 3, 71}, {336, 1, 69}}},
+        NotationCase{"DrumsHaveTheirChannelsAndHitsTheirKeys",
+                     "mode percussive\nvoice k drum=bass inst=soft\nvoice s drum=snare inst=soft\n"
+                     "voice t drum=tom inst=soft key=a3\nvoice h drum=hihat inst=soft\n"
+                     "voice m ch=0 inst=soft\n"
+                     "k: x/4 r c2 x\ns: r/4 x r x\nt: r/2 x/4 r\nh: x/8 x x x x x x x\nm: c4/1\n",
+                     {{0, 6, 36}, {0, 10, 55}, {0, 0, 60}, {24, 10, 55}, {48, 7, 55}, {48, 10, 55},
+                      {72, 10, 55}, {96, 6, 36}, {96, 8, 57}, {96, 10, 55}, {120, 10, 55},
+                      {144, 6, 36}, {144, 7, 55}, {144, 10, 55}, {168, 10, 55}},
+                     {}}),
     [](const testing::TestParamInfo<NotationCase>& param) { return std::string(param.param.name); });
 
 TEST(MusSong, EventsOfOneTickComeInASafeOrder) {
@@ -215,6 +224,17 @@ TEST(MusSong, PercussiveModeIsMarkedInTheHeader) {
   const CompiledPiece piece = compile("mode percussive\nvoice drum ch=6 inst=soft\ndrum: c2/4\n");
   EXPECT_EQ(piece.song[58], 1);
   EXPECT_EQ(ofStatus(musEvents(piece.song), 0x90)[0].status, 0x96);
+}
+
+TEST(MusSong, DynamicsAndHairpinsSetTheVelocities) {
+  const CompiledPiece piece = compile(
+      "voice v ch=0 inst=soft vel=mf\n"
+      "v: c4/4 p d4 cresc e4 f4 g4 ff a4 dim b4 c5 pp d5 vel=64 e5\n");
+  std::vector<int> velocities;
+  for (const MusEvent& e : ofStatus(musEvents(piece.song), 0x90)) velocities.push_back(e.data[1]);
+  // mf, p, then from p (95) to ff (127) over three beats, ff, from ff to pp
+  // (87) over two beats, pp, and a number.
+  EXPECT_EQ(velocities, (std::vector<int>{111, 95, 95, 105, 116, 127, 127, 107, 87, 64}));
 }
 
 struct MistakeCase {
@@ -265,6 +285,13 @@ INSTANTIATE_TEST_SUITE_P(
         MistakeCase{"JunkAfterANote", "voice v ch=0 inst=soft\nv: c4/4x\n", "test.score:12: unexpected 'c4/4x'"},
         MistakeCase{"UnknownSetting", "voice v ch=0 inst=soft\nv: volume=3 c4/1\n", "test.score:12: unknown setting 'volume'"},
         MistakeCase{"VelocityOutOfRange", "voice v ch=0 inst=soft vel=200\nv: c4/1\n", "test.score:11: velocity is 1 to 127"},
+        MistakeCase{"UnknownDynamic", "voice v ch=0 inst=soft vel=fff\nv: c4/1\n", "test.score:11: velocity is 1 to 127 or a dynamic from ppp to ff"},
+        MistakeCase{"HairpinLeadingNowhere", "voice v ch=0 inst=soft\nv: c4/2 cresc c4/2\n", "test.score:12: cresc or dim needs a dynamic after it"},
+        MistakeCase{"DrumWithoutPercussiveMode", "voice k drum=bass inst=soft\nk: x/1\n", "test.score:11: voice k is a drum: the drums need 'mode percussive'"},
+        MistakeCase{"UnknownDrum", "mode percussive\nvoice k drum=gong inst=soft\nk: x/1\n", "test.score:12: drum is bass, snare, tom, cymbal or hihat, not 'gong'"},
+        MistakeCase{"DrumOfTwoChannels", "mode percussive\nvoice k ch=6,7 inst=soft\nk: x/1\n", "test.score:12: voice k is a drum and has one channel only"},
+        MistakeCase{"HitOnAMelodicVoice", "voice v ch=0 inst=soft\nv: x/1\n", "test.score:12: 'x' is a drum hit; voice v is no drum"},
+        MistakeCase{"TiedHit", "mode percussive\nvoice k drum=bass inst=soft\nk: x/2~ x/2\n", "test.score:13: a drum hit cannot be tied"},
         MistakeCase{"VoiceWithoutChannel", "voice v inst=soft\nv: c4/1\n", "test.score:11: voice v needs ch=N"},
         MistakeCase{"NoVoices", "tempo 100\n", "the score has no voice"},
         MistakeCase{"UnknownStatement", "voices v\n", "test.score:11: unknown statement 'voices'"},

@@ -142,6 +142,22 @@ TEST(AdlibRender, LoopingKeepsTheTempoAndTheFadingNotesAcrossTheJoin) {
   EXPECT_LT(roughness(looped, join - RATE / 100, join + RATE / 100), 200);
 }
 
+TEST(AdlibRender, EveryDrumOfThePercussiveModeSounds) {
+  // One drum a beat, then a rest: each beat is heard, and the rest is quiet.
+  OpenedSong s(compiled(
+      "tempo 120\nmode percussive\n"
+      "voice b drum=bass inst=bright gate=50\nvoice s drum=snare inst=bright gate=50\n"
+      "voice t drum=tom inst=bright gate=50\nvoice c drum=cymbal inst=bright gate=50\n"
+      "voice h drum=hihat inst=bright gate=50\n"
+      "b: x/4 r/4 r/4 r/4 r/4 r/1\ns: r/4 x/4 r/4 r/4 r/4 r/1\nt: r/4 r/4 x/4 r/4 r/4 r/1\n"
+      "c: r/4 r/4 r/4 x/4 r/4 r/1\nh: r/4 r/4 r/4 r/4 x/4 r/1\n"));
+  ASSERT_NE(s.song, nullptr);
+  const std::vector<int16_t> out = renderFrames(s.song, 9 * RATE / 2);
+  const size_t beat = RATE / 2;
+  for (size_t d = 0; d < 5; ++d) EXPECT_GT(rms(out, d * beat, d * beat + beat / 4), 300) << "drum " << d;
+  EXPECT_LT(rms(out, 8 * beat, 9 * beat), 30);
+}
+
 class Emulators : public testing::TestWithParam<const char*> {};
 
 TEST_P(Emulators, PlayTheNotesAtTheirPitchInMono) {

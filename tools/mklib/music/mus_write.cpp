@@ -89,6 +89,15 @@ CompiledPiece writePiece(const Score& score) {
     setTimbre(0, voice.instrument);
 
     const std::vector<ScoreItem>& items = score.items[v];
+    // A hairpin in force: from `from` at tick `start` to `to` at tick `end`.
+    struct Ramp {
+      bool on = false;
+      int start = 0, end = 0, from = 0, to = 0;
+    } ramp;
+    auto velocityAt = [&](int at) {
+      if (!ramp.on || ramp.end <= ramp.start) return velocity;
+      return ramp.from + (ramp.to - ramp.from) * (at - ramp.start) / (ramp.end - ramp.start);
+    };
     int tick = 0;
     int heldFrom = -1;  // start of the tie chain that is sounding, or -1
     size_t first = 0;   // the channel of the chain's first key
@@ -96,7 +105,18 @@ CompiledPiece writePiece(const Score& score) {
     for (size_t i = 0; i < items.size(); ++i) {
       const ScoreItem& item = items[i];
       switch (item.kind) {
-        case ScoreItem::Velocity: velocity = item.value; break;
+        case ScoreItem::Velocity:
+          velocity = item.value;
+          ramp.on = false;
+          break;
+        case ScoreItem::Hairpin: {
+          // The parser saw to it that a dynamic follows.
+          int end = tick;
+          size_t j = i + 1;
+          for (; j < items.size() && items[j].kind != ScoreItem::Velocity; ++j) end += items[j].ticks;
+          if (j < items.size()) ramp = {true, tick, end, velocity, items[j].value};
+          break;
+        }
         case ScoreItem::Gate: gate = item.value; break;
         case ScoreItem::Instrument: setTimbre(tick, item.text); break;
         case ScoreItem::Tempo: add(tick, TempoOrder, tempoEvent(item.value, score.tempo)); break;
@@ -112,7 +132,7 @@ CompiledPiece writePiece(const Score& score) {
             for (size_t k = 0; k < item.keys.size(); ++k) {
               add(tick, OnOrder,
                   {static_cast<uint8_t>(NOTE_ON | voice.channels[(first + k) % voice.channels.size()]),
-                   static_cast<uint8_t>(item.keys[k]), static_cast<uint8_t>(velocity)});
+                   static_cast<uint8_t>(item.keys[k]), static_cast<uint8_t>(velocityAt(tick))});
             }
           }
           if (!item.tied) {

@@ -26,10 +26,17 @@ struct ScoreInstrument {
   int line = 0;
 };
 
+// The five drums of the chip's percussive mode, on channels 6 to 10 in this
+// order; a drum other than the bass drum sounds one operator, the modulator.
+inline constexpr int FIRST_DRUM_CHANNEL = 6;
+inline constexpr const char* DRUM_NAMES[5] = {"bass", "snare", "tom", "cymbal", "hihat"};
+
 struct ScoreVoice {
   std::string name;
   std::vector<int> channels;  // a chord's notes go to these in order
   std::string instrument;
+  int hitKey = 0;             // the key of a drum hit 'x' (0: the drum's own)
+  bool namedDrum = false;     // given as drum=NAME
   int velocity = 120;
   int gate = 90;  // percent of a note's length that it is held
   // Notes and chords take the next free channels in turn, so that each rings
@@ -42,10 +49,13 @@ struct ScoreVoice {
 
 // One step of a voice after its repeats are played out.
 struct ScoreItem {
-  enum Kind { Note, Rest, Velocity, Gate, Instrument, Tempo } kind = Note;
+  // Hairpin: the velocity moves from its value here to the next Velocity's,
+  // note by note in time (a crescendo or a diminuendo).
+  enum Kind { Note, Rest, Velocity, Gate, Instrument, Tempo, Hairpin } kind = Note;
   std::vector<int> keys;  // Note: one key per channel used (key 60 is middle C)
   int ticks = 0;          // Note, Rest: length
   bool tied = false;      // Note: held on into the next note, which has the same keys
+  bool hit = false;       // Note: a drum hit, its key still to be filled in
   int value = 0;          // Velocity, Gate, Tempo
   std::string text;       // Instrument
   std::string file;

@@ -1,5 +1,6 @@
 // Reading a score: settings, instrument blocks, voice lines and the music lines
 // with their notes, chords, rests, ties, bars and repeats.
+#include <algorithm>
 #include <cctype>
 #include <map>
 #include <set>
@@ -49,6 +50,13 @@ struct Parser {
   ScoreInstrument* instrument = nullptr;  // the block being read
 };
 
+// The word of `text` that starts at `at`.
+std::string wordAt(const std::string& text, size_t at) {
+  size_t end = at;
+  while (end < text.size() && !std::isspace(static_cast<unsigned char>(text[end]))) ++end;
+  return text.substr(at, end - at);
+}
+
 std::string trim(const std::string& s) {
   size_t a = 0, b = s.size();
   while (a < b && std::isspace(static_cast<unsigned char>(s[a]))) ++a;
@@ -85,6 +93,35 @@ bool toInt(const std::string& s, int& out) {
   }
   out = s[0] == '-' ? -v : v;
   return true;
+}
+
+// The dynamics, about 3 dB apart on a carrier at its full level: velocity
+// scales the carrier's level the way the driver does.
+bool dynamicMark(const std::string& s, int& velocity) {
+  static const struct {
+    const char* mark;
+    int velocity;
+  } marks[] = {{"ppp", 79}, {"pp", 87}, {"p", 95}, {"mp", 103}, {"mf", 111}, {"f", 119}, {"ff", 127}};
+  for (const auto& m : marks) {
+    if (s == m.mark) {
+      velocity = m.velocity;
+      return true;
+    }
+  }
+  return false;
+}
+
+// A velocity is a number from 1 to 127 or a dynamic mark.
+bool toVelocity(const std::string& s, int& velocity) {
+  if (dynamicMark(s, velocity)) return true;
+  return toInt(s, velocity) && velocity >= 1 && velocity <= 127;
+}
+
+int drumIndex(const std::string& name) {
+  for (int i = 0; i < 5; ++i) {
+    if (name == DRUM_NAMES[i]) return i;
+  }
+  return -1;
 }
 
 bool validName(const std::string& s) {
@@ -306,8 +343,19 @@ void Parser::parseVoice(const std::vector<std::string>& words) {
     } else if (key == "inst" || key == "instrument") {
       v.instrument = value;
     } else if (key == "vel" || key == "velocity") {
-      if (!toInt(value, n) || n < 1 || n > 127) error("velocity is 1 to 127");
+      if (!toVelocity(value, n)) error("velocity is 1 to 127 or a dynamic from ppp to ff");
       else v.velocity = n;
+    } else if (key == "drum") {
+      const int drum = drumIndex(value);
+      if (drum < 0) error("drum is bass, snare, tom, cymbal or hihat, not '" + value + "'");
+      else {
+        v.channels.push_back(FIRST_DRUM_CHANNEL + drum);
+        v.namedDrum = true;
+      }
+    } else if (key == "key") {
+      size_t at = 0;
+      if (value.empty() || !parseKey(value, at, n) || at != value.size()) error("key is a note such as c2");
+      else v.hitKey = n;
     } else if (key == "gate") {
       if (!toInt(value, n) || n < 1 || n > 100) error("gate is 1 to 100 (percent)");
       else v.gate = n;
@@ -319,7 +367,7 @@ void Parser::parseVoice(const std::vector<std::string>& words) {
       error("unknown voice setting '" + key + "'");
     }
   }
-  if (v.channels.empty()) error("voice " + v.name + " needs ch=N (or ch=N,M,... for chords)");
+  if (v.channels.empty()) error("voice " + v.name + " needs ch=N (or ch=N,M,... for chords) or drum=NAME");
   if (v.instrument.empty()) error("voice " + v.name + " needs inst=NAME");
   if (voiceIndex.count(v.name) != 0) {
     error("voice " + v.name + " is declared twice");
@@ -453,6 +501,17 @@ void Parser::parseMusic(int voice, const std::string& text) {
         ++at;
       }
       push(t);
+    } else if (int velocity = 0; dynamicMark(wordAt(text, at), velocity)) {
+      skipWord();
+      RawToken t;
+      t.item.kind = ScoreItem::Velocity;
+      t.item.value = velocity;
+      push(t);
+    } else if (wordAt(text, at) == "cresc" || wordAt(text, at) == "dim") {
+      skipWord();
+      RawToken t;
+      t.item.kind = ScoreItem::Hairpin;
+      push(t);
     } else if (std::isalpha(static_cast<unsigned char>(c)) && [&] {
                  size_t i = at;
                  while (i < text.size() && std::isalpha(static_cast<unsigned char>(text[i]))) ++i;
@@ -468,8 +527,8 @@ void Parser::parseMusic(int voice, const std::string& text) {
       int n = 0;
       if (key == "vel" || key == "velocity") {
         t.item.kind = ScoreItem::Velocity;
-        if (!toInt(value, n) || n < 1 || n > 127) {
-          error("velocity is 1 to 127");
+        if (!toVelocity(value, n)) {
+          error("velocity is 1 to 127 or a dynamic from ppp to ff");
           continue;
         }
       } else if (key == "gate") {
@@ -493,12 +552,15 @@ void Parser::parseMusic(int voice, const std::string& text) {
       }
       t.item.value = n;
       push(t);
-    } else if (c == 'r' || c == '[' || (std::tolower(static_cast<unsigned char>(c)) >= 'a' &&
+    } else if (c == 'r' || c == '[' || c == 'x' || (std::tolower(static_cast<unsigned char>(c)) >= 'a' &&
                                         std::tolower(static_cast<unsigned char>(c)) <= 'g')) {
       RawToken t;
       bool ok = true;
       if (c == 'r') {
         t.item.kind = ScoreItem::Rest;
+        ++at;
+      } else if (c == 'x') {
+        t.item.hit = true;
         ++at;
       } else if (c == '[') {
         ++at;
@@ -538,8 +600,8 @@ void Parser::parseMusic(int voice, const std::string& text) {
       }
       t.item.ticks = ticks;  // 0: the voice's previous length, filled in below
       if (ok && at < text.size() && text[at] == '~') {
-        if (t.item.kind == ScoreItem::Rest) {
-          error("a rest cannot be tied");
+        if (t.item.kind == ScoreItem::Rest || t.item.hit) {
+          error(t.item.hit ? "a drum hit cannot be tied" : "a rest cannot be tied");
           ok = false;
         }
         t.item.tied = true;
@@ -636,7 +698,15 @@ std::vector<ScoreItem> Parser::expand(int voice) {
   return open[0];
 }
 
+// The keys a drum hit plays when its voice names none: a deep bass drum and a
+// middle tom (the snare, cymbal and hi-hat take their pitch from the tom's).
+constexpr int DRUM_KEYS[5] = {36, 55, 55, 55, 55};
+
 void Parser::finish() {
+  auto isDrum = [&](const ScoreVoice& v) {
+    return score.percussive && std::any_of(v.channels.begin(), v.channels.end(),
+                                           [](int c) { return c >= FIRST_DRUM_CHANNEL; });
+  };
   const int highest = score.percussive ? 10 : 8;
   std::set<int> used;
   auto known = [&](const std::string& name) {
@@ -659,6 +729,12 @@ void Parser::finish() {
     if (!v.instrument.empty() && !known(v.instrument)) {
       error(v.file, v.line, "unknown instrument " + v.instrument);
     }
+    if (v.namedDrum && !score.percussive) {
+      error(v.file, v.line, "voice " + v.name + " is a drum: the drums need 'mode percussive'");
+    }
+    if (isDrum(v) && v.channels.size() != 1) {
+      error(v.file, v.line, "voice " + v.name + " is a drum and has one channel only");
+    }
   }
   if (score.voices.empty()) error(file, line, "the score has no voice");
   int firstTicks = -1;
@@ -667,7 +743,18 @@ void Parser::finish() {
     std::vector<ScoreItem> items = expand(static_cast<int>(v));
     const ScoreVoice& voice = score.voices[v];
     const ScoreItem* tiedFrom = nullptr;
-    for (const ScoreItem& i : items) {
+    const ScoreItem* hairpin = nullptr;  // waiting for the dynamic it leads to
+    for (ScoreItem& i : items) {
+      if (i.hit) {
+        if (!isDrum(voice)) {
+          error(i.file, i.line, "'x' is a drum hit; voice " + voice.name + " is no drum");
+          i.keys = {60};
+        } else {
+          i.keys = {voice.hitKey != 0 ? voice.hitKey : DRUM_KEYS[voice.channels[0] - FIRST_DRUM_CHANNEL]};
+        }
+      }
+      if (i.kind == ScoreItem::Hairpin) hairpin = &i;
+      if (i.kind == ScoreItem::Velocity) hairpin = nullptr;
       if (i.kind == ScoreItem::Note && i.keys.size() > voice.channels.size()) {
         error(i.file, i.line,
               "a chord of " + std::to_string(i.keys.size()) + " notes in voice " + voice.name +
@@ -687,6 +774,9 @@ void Parser::finish() {
     }
     if (tiedFrom != nullptr) {
       error(tiedFrom->file, tiedFrom->line, "the voice's last note is tied to nothing");
+    }
+    if (hairpin != nullptr) {
+      error(hairpin->file, hairpin->line, "cresc or dim needs a dynamic after it to lead to");
     }
     const int ticks = voiceTicks(items);
     if (ticks == 0) {
