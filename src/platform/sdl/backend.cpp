@@ -1,9 +1,9 @@
 // The SDL backend's clock and its hand-over to the program: real time from a
 // steady clock, waits that sleep in the event queue until their deadline, the
 // next frame or the next input, and polls that never spin.
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <thread>
 
 #include "platform/adlib/driver.h"
 #include "platform/core/backend.h"
@@ -21,8 +21,6 @@ uint64_t lastIdle = 0;
 // polling every millisecond.
 constexpr uint64_t QUIET_MICROS = 250000;
 bool running = false;
-
-void sleepMicros(uint64_t us) { std::this_thread::sleep_for(std::chrono::microseconds(us)); }
 
 void shutdown(int) {
   if (!running) return;
@@ -52,8 +50,7 @@ void sleepUntil(uint64_t deadline) {
   const uint64_t remaining = wake - t;
   if (remaining >= 2000) {
     // Returns early when input arrives; the rest is slept on the next call.
-    if (SDL_WaitEventTimeout(nullptr, static_cast<int>((remaining - 1000) / 1000)) == 1)
-      inputMayWait = true;
+    if (waitForInput(remaining - 1000)) inputMayWait = true;
   } else {
     sleepMicros(remaining);
   }

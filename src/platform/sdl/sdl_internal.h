@@ -16,6 +16,12 @@ void idle();
 // neither for a while is the program waiting for the user.
 extern uint64_t lastActivity;
 
+// ---- wait.cpp
+void sleepMicros(uint64_t us);
+// Waits up to us microseconds, less when input comes; true when input may
+// have come.
+bool waitForInput(uint64_t us);
+
 // ---- window.cpp
 bool openWindow();
 void closeWindow();
