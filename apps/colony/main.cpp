@@ -1,19 +1,24 @@
 // colony: the editor in a window, with sound.
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include "play_folder.h"
 #include "platform/sdl/sdl_runner.h"
+#include "shell/open_file.h"
 #include "shell/program.h"
 
 namespace {
 
 void printHelp() {
   std::printf(
-      "Usage: colony [/s | ARG]\n"
+      "Usage: colony [/s | FILE | ARG]\n"
       "An editor and player for Conway's Life and other life-like rules.\n"
       "\n"
       "  /s         start without sound (the title sequence still plays)\n"
+      "  FILE       a pattern (.lf, .rle or .cells) to open in the editor; the title\n"
+      "             sequence is skipped\n"
       "  ARG        any other first argument skips the title sequence\n"
       "  --help     show this help and exit\n"
       "  --version  show the version and exit\n"
@@ -26,7 +31,8 @@ void printHelp() {
       "play), which gets the sample patterns when it is made.\n"
       "\n"
       "Keys of the window: F11 or Alt+Enter full screen, Shift+F11 4:3 aspect,\n"
-      "F12 screenshot (colony-NNN.png in the current directory).\n"
+      "F12 screenshot (colony-NNN.png in the current directory), Shift+F12 starts and\n"
+      "stops recording the screen (colony-NNN.gif, at most 60 s).\n"
       "Environment: COLONY_ASPECT=4:3 starts in 4:3; COLONY_OPL=woody, mame or nuked\n"
       "picks the FM emulator.\n");
 }
@@ -41,6 +47,17 @@ int main(int argc, char** argv) {
   if (argc > 1 && std::strcmp(argv[1], "--version") == 0) {
     std::printf("colony " COLONY_VERSION "\n");
     return 0;
+  }
+  // A pattern named relative to where the user started stays that file when
+  // the program moves to its play folder.
+  std::string pattern;
+  if (argc > 1 && argv[1][0] != '/' && isPatternArgument(argv[1])) {
+    char* full = realpath(argv[1], nullptr);
+    if (full) {
+      pattern = full;
+      std::free(full);
+      argv[1] = pattern.data();
+    }
   }
   enterPlayFolder();
   return platform::sdl::runWindowed(argc, argv, programMain);

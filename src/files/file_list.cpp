@@ -1,5 +1,6 @@
 #include "files/file_list.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -47,9 +48,7 @@ static EmptyTable emptyTable;
 bool splitPatternFileName(const std::string& fileName, std::string* stem, std::string* extension) {
   size_t dot = fileName.find('.');
   if (dot == std::string::npos || dot == 0 || dot > FILE_STEM_MAX) return false;
-  if (fileName.size() != dot + 3) return false;
-  char l = fileName[dot + 1], f = fileName[dot + 2];
-  if ((l != 'l' && l != 'L') || (f != 'f' && f != 'F')) return false;
+  if (patternFileKind(fileName.c_str() + dot + 1) == PatternFileKind::None) return false;
   for (size_t i = 0; i < dot; ++i)
     if (!nameCharacter(fileName[i])) return false;
   *stem = fileName.substr(0, dot);
@@ -90,6 +89,11 @@ int listPatternFiles() {
     fileNames[fileCount++] = storeEntry(kept.top().first, kept.top().second);
     kept.pop();
   }
+  // One name in two formats: the .lf first, whatever order the directory
+  // gave (sortNames keeps the order of equal names).
+  std::stable_sort(fileNames, fileNames + fileCount, [](const char* a, const char* b) {
+    return patternFileKind(fileExtensionOf(a)) < patternFileKind(fileExtensionOf(b));
+  });
   sortNames(fileNames, fileCount);
   return fileCount;
 }

@@ -1,11 +1,13 @@
 // The pattern files of the current directory as the file selector lists them:
 // at most 600 names (those that sort first), each without its extension in a heap block of its own,
 // sorted by byte value. Only names that the program can type back and hold
-// are listed: "NAME.lf" in any letter case of "lf", NAME 1 to 8 letters,
-// digits, "_" or "-".
+// are listed: "NAME.lf", "NAME.rle" or "NAME.cells" in any letter case of the
+// extension, NAME 1 to 8 letters, digits, "_" or "-".
 #pragma once
 
 #include <string>
+
+#include "files/pattern_text.h"
 
 inline constexpr int FILE_TABLE_SIZE = 600;
 inline constexpr int FILE_STEM_MAX = 8;

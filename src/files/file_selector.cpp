@@ -38,9 +38,28 @@ Button panel[PANEL_SIZE] = {};
 // A row without a file; like every entry it has an (empty) extension behind it.
 const char noName[2] = {0, 0};
 
+// A pattern in the Life community's formats carries a small letter at the
+// row's right end, R for RLE and C for plaintext, in the picture font's own
+// middle colour (its highlight colour when the row is highlighted), so that
+// "GLIDER" as .lf and as .rle can be told apart.
+void drawFormatTag(int r, bool highlighted) {
+  static const char* const R_TAG[5] = {"##.", "#.#", "##.", "#.#", "#.#"};
+  static const char* const C_TAG[5] = {".##", "#..", "#..", "#..", ".##"};
+  const PatternFileKind kind = patternFileKind(fileExtensionOf(visibleNames[r]));
+  if (kind != PatternFileKind::Rle && kind != PatternFileKind::Cells) return;
+  const char* const* tag = kind == PatternFileKind::Rle ? R_TAG : C_TAG;
+  const int x = 164, y = 8 * (r + FIRST_ROW_LINE) + 2;
+  hideCursor();
+  for (int row = 0; row < 5; ++row)
+    for (int col = 0; col < 3; ++col)
+      if (tag[row][col] == '#') fillRect(x + col, y + row, x + col, y + row, highlighted ? 152 : 111);
+  showCursor();
+}
+
 void drawRow(int r, bool highlighted) {
   if (highlighted) drawGlyphTextHighlighted(ROW_COLUMN, r + FIRST_ROW_LINE, visibleNames[r]);
   else drawGlyphText(ROW_COLUMN, r + FIRST_ROW_LINE, visibleNames[r]);
+  drawFormatTag(r, highlighted);
 }
 
 void showPage(int top) {
@@ -80,9 +99,12 @@ void closeWindow() {
 // The listed entry whose name the user typed, or nullptr. Letter case does not
 // count, so that a file that differs from the typed name only in case is not
 // replaced without the question.
+// Only .lf files count: a save never writes over an RLE or plaintext file.
 const char* listedEntry(const char* name) {
   for (int i = 0; i < fileCount; ++i)
-    if (strcasecmp(fileNames[i], name) == 0) return fileNames[i];
+    if (patternFileKind(fileExtensionOf(fileNames[i])) == PatternFileKind::Lf &&
+        strcasecmp(fileNames[i], name) == 0)
+      return fileNames[i];
   return nullptr;
 }
 
@@ -95,14 +117,25 @@ void stemOf(const char* name, char* stem) {
 char nameBeforeChoice[FILE_NAME_BYTES] = {};
 int16_t modifiedBeforeChoice = 0;
 
-// Choosing: the selected name becomes the current file.
+char chosen[FILE_NAME_BYTES + 8] = {};
+
+// Choosing: the selected name becomes the current file. An RLE or plaintext
+// pattern is saved as .lf under its own name; when a .lf of that name is
+// already there the current name stays empty, so that F2 never writes over a
+// file the user did not choose (the selector's save asks first).
 int choose() {
   std::memcpy(nameBeforeChoice, currentFileName, FILE_NAME_BYTES);
   modifiedBeforeChoice = patternModified;
   const char* entry = visibleNames[selectedRow];
-  std::snprintf(currentFileName, FILE_NAME_BYTES, "%s", entry);
-  showPatternName(currentFileName);
-  std::snprintf(currentFileName, FILE_NAME_BYTES, "%.8s.%.2s", entry, fileExtensionOf(entry));
+  const char* extension = fileExtensionOf(entry);
+  std::snprintf(chosen, sizeof chosen, "%.8s.%.5s", entry, extension);
+  showPatternName(entry);
+  if (patternFileKind(extension) == PatternFileKind::Lf)
+    std::snprintf(currentFileName, FILE_NAME_BYTES, "%.8s.%.2s", entry, extension);
+  else if (listedEntry(entry) != nullptr)
+    currentFileName[0] = 0;
+  else
+    std::snprintf(currentFileName, FILE_NAME_BYTES, "%.8s.lf", entry);
   closeWindow();
   patternModified = 0;
   return 1;
@@ -158,6 +191,8 @@ void highlightRow(int r) {
 }
 
 }  // namespace
+
+const char* chosenFileName() { return chosen; }
 
 void undoFileChoice() {
   std::memcpy(currentFileName, nameBeforeChoice, FILE_NAME_BYTES);

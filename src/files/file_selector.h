@@ -12,9 +12,14 @@ extern const char* visibleNames[FILE_ROWS];
 extern int listTop;      // the index in fileNames of the first row's name
 extern int selectedRow;  // the highlighted row, 0 to 12
 
-// 1 when the user chose a file to load (its name is then in currentFileName
-// and the caller loads it); 0 otherwise (saved, cancelled).
+// 1 when the user chose a file to load (chosenFileName, which the caller
+// loads; currentFileName is then the .lf name that F2 saves under); 0
+// otherwise (saved, cancelled).
 int openFileSelector();
+
+// The file of the last choice as it is on disk: "NAME.lf", "NAME.rle" or
+// "NAME.cells".
+const char* chosenFileName();
 
 // After a load that was refused (a file that could not be read or is not a
 // whole pattern): the current name, its strip above the field and

@@ -186,6 +186,10 @@ int loadPattern(const char* name) {
   // A file that is not a whole pattern is refused before anything changes,
   // the field origin included.
   if (!readRecord(name, &p, &closeFailed)) return 0;
+  return takeLoadedPattern(p, closeFailed);
+}
+
+int takeLoadedPattern(const LfPattern& p, bool closeFailed) {
   fieldOriginCol = 0;
   fieldOriginRow = 0;
   takeHeaderFields(p);

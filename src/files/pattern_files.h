@@ -46,6 +46,12 @@ int savePattern(const char* name);
 // which leaves the editor as it was); 1 after a load; 8 after a load when a
 // back-step file could not be deleted.
 int loadPattern(const char* name);
+// What loadPattern does once the file is read: the pattern into the editor
+// (origin 0, header fields, field size, trailer if it has one, the cells, the
+// description window, an empty history). closeFailed: the cells are not shown
+// and the close is reported, as for a file whose close failed. 1, or 8 when a
+// back-step file could not be deleted.
+int takeLoadedPattern(const LfPattern& p, bool closeFailed);
 
 // 0 for an empty name or a file that could not be written (or read), else 1.
 int saveStepFile(const char* name);

@@ -11,7 +11,7 @@
 #include "files/step_history.h"
 #include "engine/field.h"
 #include "files/file_selector.h"
-#include "files/pattern_files.h"
+#include "files/pattern_import.h"
 #include "input/cursor.h"
 #include "screens/about.h"
 #include "shell/confirm_quit.h"
@@ -30,7 +30,7 @@ void chooseFile() {
   hideCursor();
   if (openFileSelector() == 1) {
     // A refused load leaves the editor as it was, the current name included.
-    if (loadPattern(currentFileName) == 0) undoFileChoice();
+    if (openPatternFile(chosenFileName()) == 0) undoFileChoice();
     if (patternUnlocked == 1) {
       drawNeighbourButtons();
       drawRuleButtons();

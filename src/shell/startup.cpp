@@ -23,6 +23,7 @@
 #include "engine/blocks.h"
 #include "ui/messages.h"
 #include "gfx/palette_file.h"
+#include "shell/open_file.h"
 #include "shell/quick_save.h"
 #include "shell/shutdown.h"
 #include "state/state.h"
@@ -117,4 +118,5 @@ void startProgram(int argc, char** argv) {
   playMusic("qz_mood");
   editEnabled = 1;
   saveScreenArea(&nameStrip, layout::NAME_X1, layout::NAME_Y1, layout::NAME_X2, layout::NAME_Y2);
+  if (argc >= 2 && isPatternArgument(argv[1])) openPatternFromHost(argv[1]);
 }

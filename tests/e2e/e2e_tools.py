@@ -292,6 +292,37 @@ def write(path, data):
         f.write(data)
 
 
+def rle_cells(text):
+    """An RLE text's live cells as a set of (column, row) from its top-left, and
+    the header's width and height: a reader of its own, for the tests' oracle."""
+    width = height = 0
+    cells, x, y, count = set(), 0, 0, ""
+    for line in text.splitlines():
+        line = line.strip()
+        if line.startswith("#") or not line:
+            continue
+        if line.startswith("x"):
+            parts = dict(p.split("=") for p in line.replace(" ", "").split(",")[:2])
+            width, height = int(parts["x"]), int(parts["y"])
+            continue
+        for ch in line:
+            if ch.isdigit():
+                count += ch
+                continue
+            run = int(count or "1")
+            count = ""
+            if ch == "$":
+                y, x = y + run, 0
+            elif ch == "b":
+                x += run
+            elif ch == "o":
+                cells.update((x + k, y) for k in range(run))
+                x += run
+            elif ch == "!":
+                return cells, width, height
+    return cells, width, height
+
+
 def main(argv):
     """The shell scripts' questions; a box is x1 y1 x2 y2, the whole frame when left out."""
     cmd, args = argv[0], argv[1:]

@@ -65,7 +65,7 @@ done <"$source/patterns/collection.txt"
 # The desktop entry: the keys a menu needs, each once.
 entry="$share/applications/colony.desktop"
 [ "$(head -1 "$entry")" = "[Desktop Entry]" ] || fail "colony.desktop does not start with [Desktop Entry]"
-for line in "Type=Application" "Name=Colony" "Exec=colony" "Icon=colony" "Terminal=false" \
+for line in "Type=Application" "Name=Colony" "Exec=colony %f" "Icon=colony" "Terminal=false" \
             "Categories=Game;Simulation;"; do
   [ "$(grep -cxF "$line" "$entry")" -eq 1 ] || fail "colony.desktop lacks '$line'"
 done

@@ -54,7 +54,12 @@ TEST(PatternFileNameTest, OnlyNamesThatCanBeTypedBackAndHeld) {
       {"GLIDER", false, "", ""},
       {"GLIDER.lfx", false, "", ""},
       {"GLIDER.l", false, "", ""},
-      {"GLIDER.rle", false, "", ""},
+      {"GLIDER.rle", true, "GLIDER", "rle"},
+      {"gun.RLE", true, "gun", "RLE"},
+      {"GLIDER.cells", true, "GLIDER", "cells"},
+      {"GLIDER.rl", false, "", ""},
+      {"GLIDER.cell", false, "", ""},
+      {"123456789.rle", false, "", ""},
       {"A.B.lf", false, "", ""},
       {"WITH SP.lf", false, "", ""},
       {"\xD0\x96UK.lf", false, "", ""},
@@ -83,15 +88,19 @@ std::vector<std::string> listed() {
 }
 
 TEST_F(FileListTest, ListsPatternFilesInAnyCaseSortedAndNothingElse) {
-  for (const char* name : {"PULSAR.lf", "acorn.LF", "Gun_1.Lf", "ACORN.lf", "notes.txt", "x.rle",
-                           "TOOLONGNAME.lf", "two.dots.lf", "fr0$$$@.lf#", "step0"})
+  // One name in three formats comes .lf first, then RLE, then plaintext,
+  // whatever order the directory gives.
+  for (const char* name : {"x.cells", "PULSAR.lf", "acorn.LF", "x.rle", "Gun_1.Lf", "ACORN.lf",
+                           "notes.txt", "x.lf", "TOOLONGNAME.lf", "two.dots.lf", "fr0$$$@.lf#",
+                           "step0", "y.rle.txt"})
     writeBytes(name, {1, 2, 3});
   std::filesystem::create_directory("FOLDER.lf");
   writeBytes(std::string(200, 'q') + ".lf", {1});
-  EXPECT_EQ(listPatternFiles(), 4);
-  EXPECT_EQ(listed(), (std::vector<std::string>{"ACORN.lf", "Gun_1.Lf", "PULSAR.lf", "acorn.LF"}));
-  EXPECT_STREQ(fileNames[4], "") << "entries past the count are the empty name";
-  EXPECT_STREQ(fileExtensionOf(fileNames[4]), "");
+  EXPECT_EQ(listPatternFiles(), 7);
+  EXPECT_EQ(listed(), (std::vector<std::string>{"ACORN.lf", "Gun_1.Lf", "PULSAR.lf", "acorn.LF",
+                                                "x.lf", "x.rle", "x.cells"}));
+  EXPECT_STREQ(fileNames[7], "") << "entries past the count are the empty name";
+  EXPECT_STREQ(fileExtensionOf(fileNames[7]), "");
   releaseFileNames();
 }
 

@@ -1,0 +1,46 @@
+#include "shell/open_file.h"
+
+#include <cstring>
+
+#include "editor/rule_panel.h"
+#include "files/pattern_import.h"
+#include "files/pattern_text.h"
+#include "input/cursor.h"
+#include "engine/blocks.h"
+#include "state/state.h"
+#include "ui/dialogs.h"
+
+bool isPatternArgument(const char* argument) {
+  if (!argument) return false;
+  const char* slash = std::strrchr(argument, '/');
+  const char* dot = std::strrchr(slash ? slash + 1 : argument, '.');
+  return dot && patternFileKind(dot + 1) != PatternFileKind::None;
+}
+
+void openPatternFromHost(const char* path) {
+  const int16_t savedEdit = editEnabled;
+  editEnabled = 0;
+  hideCursor();
+  if (patternModified) confirmUpdate();
+  if (openPatternFile(path) != 0) {
+    saveNameFor(path, currentFileName, FILE_NAME_BYTES);
+    patternModified = 0;
+    char stem[FILE_NAME_BYTES] = {};
+    const char* slash = std::strrchr(path, '/');
+    const char* base = slash ? slash + 1 : path;
+    for (int i = 0; i < 8 && base[i] && base[i] != '.'; ++i) stem[i] = base[i];
+    // A long name shows its first eight characters; F2 then saves nothing.
+    showPatternName(stem);
+    if (patternUnlocked == 1) {
+      drawNeighbourButtons();
+      drawRuleButtons();
+    }
+  }
+  showCursor();
+  editEnabled = savedEdit;
+}
+
+void patternDropped(const char* path) {
+  if (editEnabled == 0 || runStopRequested == 0) return;
+  openPatternFromHost(path);
+}
