@@ -4,6 +4,7 @@
 #include "engine/field.h"
 #include "gfx/layout.h"
 #include "input/cursor.h"
+#include "input/keyboard.h"
 #include "music/music.h"
 #include "platform/platform.h"
 #include "state/state.h"
@@ -42,14 +43,17 @@ struct HotKey {
 
 // Indexed by scan code minus KEY_F1.
 HotKey upperHotKeys[KEY_F10 - KEY_F1 + 1] = {};
+// Ctrl+C and Ctrl+V.
+HotKey ctrlHotKeys[2] = {};
 void (*pressResponder)() = nullptr;
 
 bool isUpperHotKey(int key) {
   return key == KEY_F1 || key == KEY_F2 || key == KEY_F10;
 }
 
-void runUpperHotKey(int key) {
-  const HotKey& hotKey = upperHotKeys[key - KEY_F1];
+bool isCtrlHotKey(int key) { return ctrlHeld && (key == KEY_C || key == KEY_V); }
+
+void runHotKey(const HotKey& hotKey) {
   bool allowed = hotKey.when == HotKeyWhen::Always ||
                  (hotKey.when == HotKeyWhen::NoRun && !runInProgress()) ||
                  (hotKey.when == HotKeyWhen::EditingAndNoRun && editEnabled && !runInProgress());
@@ -58,7 +62,11 @@ void runUpperHotKey(int key) {
 
 void handleKey(int key) {
   if (isUpperHotKey(key)) {
-    runUpperHotKey(key);
+    runHotKey(upperHotKeys[key - KEY_F1]);
+    return;
+  }
+  if (isCtrlHotKey(key)) {
+    runHotKey(ctrlHotKeys[key == KEY_C ? 0 : 1]);
     return;
   }
   switch (key) {
@@ -86,6 +94,10 @@ int16_t lastCellRow[3] = {-1, -1, -1};
 
 void setHotKey(int key, HotKeyWhen when, void (*action)()) {
   if (isUpperHotKey(key)) upperHotKeys[key - KEY_F1] = {when, action};
+}
+
+void setCtrlHotKey(int key, HotKeyWhen when, void (*action)()) {
+  if (key == KEY_C || key == KEY_V) ctrlHotKeys[key == KEY_C ? 0 : 1] = {when, action};
 }
 
 void setPressResponder(void (*responder)()) { pressResponder = responder; }

@@ -1,7 +1,7 @@
 // The event dispatcher that both input handlers call: the click and key flags
-// that the main flow polls, the hot keys F1 to F10, the rule toggles and the
-// run stop at the moment of the press, cell editing under the held left
-// button, and the pointer copy that the cursor follows.
+// that the main flow polls, the hot keys F1 to F10, Ctrl+C and Ctrl+V, the
+// rule toggles and the run stop at the moment of the press, cell editing under
+// the held left button, and the pointer copy that the cursor follows.
 #pragma once
 
 #include <cstdint>
@@ -18,6 +18,8 @@ extern int16_t newStroke;
 // Scan codes of the hot keys.
 inline constexpr int KEY_F1 = 59, KEY_F2 = 60, KEY_F3 = 61, KEY_F4 = 62, KEY_F5 = 63,
                      KEY_F6 = 64, KEY_F7 = 65, KEY_F8 = 66, KEY_F9 = 67, KEY_F10 = 68;
+// With Ctrl held: copy the field, paste a pattern.
+inline constexpr int KEY_C = 46, KEY_V = 47;
 
 // When a hot key acts: the about screen waits for editing to be on and no
 // run, the quick save for no run.
@@ -26,6 +28,9 @@ enum class HotKeyWhen { Always, NoRun, EditingAndNoRun };
 // The hot keys whose work lies above the input layer (F1, F2, F10), filled in
 // by the shell at start-up; a hot key with no action does nothing.
 void setHotKey(int key, HotKeyWhen when, void (*action)());
+// The same for the keys that act with Ctrl held (KEY_C, KEY_V); without Ctrl
+// they are keys like any other.
+void setCtrlHotKey(int key, HotKeyWhen when, void (*action)());
 
 // The editor's part of a left press: the run button's stop and the rule
 // toggles, which act at the moment of the press even during a run. The panel

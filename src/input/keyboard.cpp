@@ -7,8 +7,11 @@ uint8_t pointerStep = 1;
 // Scan code 0 never comes from the keyboard, so there is no middle-button key.
 uint8_t leftButtonKey = 57, middleButtonKey = 0, rightButtonKey = 1;
 int16_t keyboardPointer = 1;
+int16_t ctrlHeld = 0;
 
 namespace {
+
+constexpr int CTRL_KEY = 0x1D;
 
 bool e0Flag = false;
 bool e1State = false;
@@ -98,6 +101,7 @@ void resetKeyboardHook() {
   e1Count = 0;
   lastPointerKey = 0;
   pointerStep = 1;
+  ctrlHeld = 0;
 }
 
 void keyboardInterruptHandler(uint8_t scanByte) {
@@ -125,6 +129,7 @@ void keyboardInterruptHandler(uint8_t scanByte) {
 
   bool release = (scanByte & 0x80) != 0;
   int k = scanByte & 0x7F;
+  if (k == CTRL_KEY) ctrlHeld = release ? 0 : 1;  // the right Ctrl sends the same code after 0xE0
   bool buttonKey = k == leftButtonKey || k == middleButtonKey || k == rightButtonKey;
   if (keyboardPointer == 1 && (isPointerKey(k) || buttonKey)) {
     if (!takeInputBusy()) return;  // the mouse handler holds the flag: the byte is dropped

@@ -1,12 +1,14 @@
 // The machine the program runs on, as the program sees it: VGA video memory with
 // its display registers and colour table, the BIOS tick clock and the retrace,
 // the mouse driver, the keyboard (hook and BIOS service), the AdLib music driver,
-// and poll(), the hook that every waiting loop calls. Nothing above platform/
+// the host's clipboard and dropped files, and poll(), the hook that every
+// waiting loop calls. Nothing above platform/
 // knows about SDL, AdPlug, the wall clock or the host OS.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 
 namespace platform {
 
@@ -121,6 +123,17 @@ int isPlaying();        // 1 from start until a non-looping song ends or is stop
 void stop();            // playback ends, every voice silenced
 void restoreTimer();
 }  // namespace adlib
+
+// ------------------------------------------------------------ host services
+// The system clipboard as text (UTF-8). readClipboard is false when it holds
+// no text; writeClipboard false when the text could not be put there.
+bool readClipboard(std::string* text);
+bool writeClipboard(const std::string& text);
+
+// A file dropped on the window reaches the handler at a poll, with its path.
+// Until one is set, drops are ignored.
+using DropHandler = void (*)(const char* path);
+void setDropHandler(DropHandler handler);
 
 // ------------------------------------------------------------------- process
 // The program's action for a closed window (the same as its F10 key). Until one

@@ -5,6 +5,7 @@
 #include "editor/rule_panel.h"
 #include "files/pattern_import.h"
 #include "files/pattern_text.h"
+#include "shell/quick_save.h"
 #include "input/cursor.h"
 #include "engine/blocks.h"
 #include "state/state.h"
@@ -21,7 +22,7 @@ void openPatternFromHost(const char* path) {
   const int16_t savedEdit = editEnabled;
   editEnabled = 0;
   hideCursor();
-  if (patternModified) confirmUpdate();
+  if (patternModified) confirmUpdate(quickSave);
   if (openPatternFile(path) != 0) {
     saveNameFor(path, currentFileName, FILE_NAME_BYTES);
     patternModified = 0;

@@ -23,6 +23,7 @@
 #include "engine/blocks.h"
 #include "ui/messages.h"
 #include "gfx/palette_file.h"
+#include "shell/clipboard.h"
 #include "shell/open_file.h"
 #include "shell/quick_save.h"
 #include "shell/shutdown.h"
@@ -53,6 +54,10 @@ void installShellHandlers() {
   setHotKey(KEY_F1, HotKeyWhen::EditingAndNoRun, showAbout);
   setHotKey(KEY_F2, HotKeyWhen::NoRun, quickSave);
   setHotKey(KEY_F10, HotKeyWhen::Always, quitProgram);
+  // Pasting places a rectangle on the field: only while the editor waits for
+  // the user, as the about screen does.
+  setCtrlHotKey(KEY_C, HotKeyWhen::NoRun, copyFieldToClipboard);
+  setCtrlHotKey(KEY_V, HotKeyWhen::EditingAndNoRun, pasteFromClipboard);
 }
 
 void setMainPalette() {
@@ -118,5 +123,6 @@ void startProgram(int argc, char** argv) {
   playMusic("qz_mood");
   editEnabled = 1;
   saveScreenArea(&nameStrip, layout::NAME_X1, layout::NAME_Y1, layout::NAME_X2, layout::NAME_Y2);
+  platform::setDropHandler(patternDropped);
   if (argc >= 2 && isPatternArgument(argv[1])) openPatternFromHost(argv[1]);
 }

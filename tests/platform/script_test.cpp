@@ -109,6 +109,46 @@ TEST(ScriptTest, KeyNamesGiveScanCodesAndBiosCodes) {
   }
 }
 
+TEST(ScriptTest, ModifiersAreHeldAroundTheKey) {
+  struct Case {
+    const char* line;
+    std::vector<uint8_t> downs;  // scan codes in the order they go down
+    uint16_t bios;               // the key's own BIOS code
+  } cases[] = {
+      {"key CTRL+V", {0x1D, 0x2F}, 0x2F16},
+      {"key SHIFT+F12", {0x2A, 0x58}, 0x8800},
+      {"key ctrl+shift+c", {0x1D, 0x2A, 0x2E}, 0x2E03},
+      {"key ALT+F1", {0x38, 0x3B}, 0x6800},
+  };
+  for (const Case& c : cases) {
+    auto s = parse(c.line);
+    const size_t n = c.downs.size();
+    ASSERT_EQ(s.size(), 2 * n) << c.line;
+    for (size_t i = 0; i < n; ++i) {
+      EXPECT_TRUE(s[i].down && s[i].scan == c.downs[i]) << c.line << " step " << i;
+      // Released in the opposite order: the key first, then the modifiers.
+      EXPECT_TRUE(!s[n + i].down && s[n + i].scan == c.downs[n - 1 - i]) << c.line << " step " << n + i;
+    }
+    EXPECT_EQ(s[n - 1].biosCode, c.bios) << c.line;
+  }
+  EXPECT_EQ(errorOf("key CTRL+\n"), "line 1: unknown key 'CTRL+'");
+  EXPECT_EQ(errorOf("key CTRL+CTRL+V\n"), "line 1: unknown key 'CTRL+CTRL+V'");
+}
+
+TEST(ScriptTest, ClipboardAndDropLinesTakeTheRestOfTheLine) {
+  auto s = parse("clip my pattern.rle\nclipdump out.rle\nwait 20\ndrop /tmp/a gun.rle\n");
+  ASSERT_EQ(s.size(), 3u);
+  EXPECT_EQ(s[0].kind, ScriptStep::Clip);
+  EXPECT_EQ(s[0].path, "my pattern.rle");
+  EXPECT_FALSE(s[0].isInput());
+  EXPECT_EQ(s[1].kind, ScriptStep::ClipDump);
+  EXPECT_EQ(s[2].kind, ScriptStep::Drop);
+  EXPECT_EQ(s[2].path, "/tmp/a gun.rle");
+  EXPECT_EQ(s[2].delayMicros, 20000u);
+  EXPECT_TRUE(s[2].isInput());
+  EXPECT_EQ(errorOf("drop\n"), "line 1: drop needs a file name");
+}
+
 TEST(ScriptTest, TypedTextPressesShiftForCapitalsAndKeepsItsSpaces) {
   auto s = parse("type aB # \n");
   // a down, a up; Shift down, b down, b up, Shift up; space, #, space.

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 namespace platform {
 
@@ -18,6 +19,10 @@ struct Backend {
   void (*lockAudio)();                     // guards what the audio thread reads
   void (*unlockAudio)();
   void (*shutdown)(int status);            // the process is about to end
+  // The host's clipboard; nullptr: the core keeps a text of its own (the
+  // headless runner's, and the tests').
+  bool (*readClipboard)(std::string* text);
+  bool (*writeClipboard)(const std::string& text);
 };
 
 // The backend stays in force until the next call; nullptr restores the virtual one.

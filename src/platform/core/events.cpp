@@ -28,6 +28,7 @@ std::deque<uint16_t> biosBuffer;
 constexpr size_t BIOS_BUFFER_KEYS = 15;
 
 void (*closeHandler)() = nullptr;
+DropHandler dropHandler = nullptr;
 
 void callMouse(int eventMask, int dx, int dy) {
   if (mouse.handler && (mouse.mask & eventMask))
@@ -71,6 +72,9 @@ void deliver(const HostEvent& e) {
     case HostEvent::Close:
       if (closeHandler) closeHandler();
       else exitProgram(1);
+      return;
+    case HostEvent::Drop:
+      if (dropHandler) dropHandler(e.path.c_str());
       return;
   }
 }
@@ -155,5 +159,6 @@ uint16_t biosReadKey() {
 }
 
 void setCloseHandler(void (*handler)()) { closeHandler = handler; }
+void setDropHandler(DropHandler handler) { dropHandler = handler; }
 
 }  // namespace platform

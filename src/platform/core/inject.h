@@ -33,4 +33,10 @@ inline void injectKey(uint8_t scan, bool extended, bool down, uint16_t biosCode)
 
 inline void injectClose() { pushHostEvent(HostEvent{HostEvent::Close}); }
 
+inline void injectDrop(const std::string& path) {
+  HostEvent e{HostEvent::Drop};
+  e.path = path;
+  pushHostEvent(e);
+}
+
 }  // namespace platform

@@ -41,6 +41,15 @@ struct Run {
   bool active = false;
 } run;
 
+bool readFile(const std::string& path, std::string& text) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return false;
+  std::ostringstream s;
+  s << in.rdbuf();
+  text = s.str();
+  return !in.bad();
+}
+
 [[noreturn]] void stepFailed(const ScriptStep& s, const std::string& why) {
   std::fprintf(stderr, "%s: script line %d: %s\n", NAME, s.line, why.c_str());
   exitProgram(USAGE_STATUS);
@@ -90,6 +99,22 @@ void execute(const ScriptStep& s) {
       if (dumpWriter() == nullptr) stepFailed(s, "this program has no state to dump");
       if (!dumpWriter()(s.path.c_str())) stepFailed(s, "cannot write " + s.path);
       break;
+    case ScriptStep::Clip: {
+      std::string text;
+      if (!readFile(s.path, text)) stepFailed(s, "cannot read " + s.path);
+      writeClipboard(text);
+      break;
+    }
+    case ScriptStep::ClipDump: {
+      // An empty clipboard gives an empty file.
+      std::string text;
+      if (!readClipboard(&text)) text.clear();
+      std::ofstream out(s.path, std::ios::binary);
+      out << text;
+      if (!out.flush()) stepFailed(s, "cannot write " + s.path);
+      break;
+    }
+    case ScriptStep::Drop: injectDrop(s.path); break;
   }
 }
 
@@ -139,21 +164,14 @@ const Backend headlessBackend = {headlessNow, headlessSleepUntil, headlessIdle, 
                                  nothing,     noWarp,             nothing,      nothing,
                                  headlessShutdown};
 
-bool readFile(const std::string& path, std::string& text) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  std::ostringstream s;
-  s << in.rdbuf();
-  text = s.str();
-  return !in.bad();
-}
 
 void printUsage(std::FILE* to) {
   std::fprintf(to,
                "Usage: %s [--script FILE] [--wav FILE] [--max-seconds S] [--] [ARGS]\n"
                "Runs Colony without a window on a virtual clock.\n"
                "  --script FILE     input script (wait, move, down, up, click, drag, key,\n"
-               "                    type, shot, dump; '#' starts a comment)\n"
+               "                    type, shot, dump, clip, clipdump, drop; '#' starts a\n"
+               "                    comment)\n"
                "  --wav FILE        record what the AdLib card played (44100 Hz, 16-bit)\n"
                "  --max-seconds S   stop with status 124 after S seconds of virtual time\n"
                "                    (default 600)\n"

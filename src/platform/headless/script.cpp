@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <sstream>
+#include <vector>
 
 #include "platform/core/cp866.h"
 #include "platform/keyboard/us_layout.h"
@@ -185,13 +186,23 @@ bool parseScript(const std::string& text, std::vector<ScriptStep>& steps, std::s
       }
       continue;
     }
-    if (command == "shot" || command == "dump") {
+    static const struct {
+      const char* name;
+      ScriptStep::Kind kind;
+    } fileLines[] = {{"shot", ScriptStep::Shot},
+                     {"dump", ScriptStep::Dump},
+                     {"clip", ScriptStep::Clip},
+                     {"clipdump", ScriptStep::ClipDump},
+                     {"drop", ScriptStep::Drop}};
+    bool fileLine = false;
+    for (const auto& f : fileLines) {
+      if (command != f.name) continue;
       std::string path = trim(rest);
       if (path.empty()) return fail(command + " needs a file name");
-      ScriptStep& s = b.add(command == "shot" ? ScriptStep::Shot : ScriptStep::Dump);
-      s.path = path;
-      continue;
+      b.add(f.kind).path = path;
+      fileLine = true;
     }
+    if (fileLine) continue;
     std::vector<std::string> words;
     {
       std::istringstream ws(rest.substr(0, rest.find('#')));
@@ -269,10 +280,38 @@ bool parseScript(const std::string& text, std::vector<ScriptStep>& steps, std::s
       }
       b.button(0, false);
     } else if (command == "key") {
-      NamedKey k;
       if (words.size() != 1) return fail("key takes one name");
-      if (!lookupKeyName(words[0], &k)) return fail("unknown key '" + words[0] + "'");
-      b.press(k.scan, k.extended, k.biosCode);
+      // CTRL+, SHIFT+ and ALT+ hold the left modifier keys around the key,
+      // whose BIOS code is the one the modifiers give.
+      std::string name = words[0];
+      KeyModifiers m;
+      std::vector<uint8_t> held;
+      for (;;) {
+        const std::string u = upper(name);
+        const struct {
+          const char* prefix;
+          uint8_t scan;
+          bool KeyModifiers::*flag;
+        } prefixes[] = {{"CTRL+", SCAN_CTRL, &KeyModifiers::ctrl},
+                        {"SHIFT+", SCAN_LEFT_SHIFT, &KeyModifiers::shift},
+                        {"ALT+", SCAN_ALT, &KeyModifiers::alt}};
+        bool found = false;
+        for (const auto& p : prefixes) {
+          const size_t n = std::string(p.prefix).size();
+          if (u.size() > n && u.compare(0, n, p.prefix) == 0 && !(m.*p.flag)) {
+            m.*p.flag = true;
+            held.push_back(p.scan);
+            name = name.substr(n);
+            found = true;
+          }
+        }
+        if (!found) break;
+      }
+      NamedKey k;
+      if (!lookupKeyName(name, &k)) return fail("unknown key '" + words[0] + "'");
+      for (uint8_t scan : held) b.key(scan, false, true, 0);
+      b.press(k.scan, k.extended, held.empty() ? k.biosCode : biosCodeFor(k.scan, k.extended, m));
+      for (size_t i = held.size(); i-- > 0;) b.key(held[i], false, false, 0);
     } else {
       return fail("unknown command '" + command + "'");
     }

@@ -1,5 +1,6 @@
 // The headless runner's input script: one line per action (waits, pointer and
-// button moves, keys, typed text, frame shots, state dumps), parsed into a flat
+// button moves, keys with modifiers, typed text, frame shots, state dumps, the
+// clipboard's text in and out, dropped files), parsed into a flat
 // list of timed steps that the runner plays back at the program's poll points.
 #pragma once
 
@@ -10,7 +11,7 @@
 namespace platform::headless {
 
 struct ScriptStep {
-  enum Kind : uint8_t { Move, Button, Key, Shot, Dump } kind;
+  enum Kind : uint8_t { Move, Button, Key, Shot, Dump, Clip, ClipDump, Drop } kind;
   // Virtual time that must pass after the previous step before this one.
   uint64_t delayMicros = 0;
   int x = 0, y = 0;          // Move
@@ -19,16 +20,17 @@ struct ScriptStep {
   uint8_t scan = 0;          // Key
   bool extended = false;     // Key
   uint16_t biosCode = 0;     // Key
-  std::string path;          // Shot, Dump
+  std::string path;          // Shot, Dump, Clip, ClipDump, Drop
   int line = 0;              // where the step comes from, for messages
-  bool isInput() const { return kind == Move || kind == Button || kind == Key; }
+  bool isInput() const { return kind == Move || kind == Button || kind == Key || kind == Drop; }
 };
 
 // Parses a whole script. On an error returns false with a message that names
 // the line ("line 3: unknown command 'jump'").
 bool parseScript(const std::string& text, std::vector<ScriptStep>& steps, std::string& error);
 
-// The key of a `key NAME` line: false for an unknown name.
+// The key of a `key NAME` line (without its modifier prefixes): false for an
+// unknown name.
 struct NamedKey {
   uint8_t scan;
   bool extended;

@@ -31,8 +31,9 @@ void shutdown(int) {
   SDL_Quit();
 }
 
-const Backend windowBackend = {now,        sleepUntil, idle,      pumpEvents, presentFrame,
-                               warpPointer, lockAudio, unlockAudio, shutdown};
+const Backend windowBackend = {now,         sleepUntil,    idle,          pumpEvents, presentFrame,
+                               warpPointer, lockAudio,     unlockAudio,   shutdown,   readClipboard,
+                               writeClipboard};
 
 }  // namespace
 

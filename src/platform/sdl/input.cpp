@@ -1,7 +1,7 @@
 // Host input to the machine's: pointer moves and buttons in screen pixels,
 // keys as PC set-1 scan codes with the BIOS code they would give (the text the
-// host typed for it, in code page 866 where the font has the glyph), and the
-// window's close. The backend's own keys (full screen, aspect, screenshot)
+// host typed for it, in code page 866 where the font has the glyph), the
+// window's close and files dropped on it. The backend's own keys (full screen, aspect, screenshot)
 // stop here.
 #include <bitset>
 
@@ -156,7 +156,8 @@ void pumpEvents() {
       case SDL_MOUSEBUTTONDOWN:
       case SDL_MOUSEBUTTONUP:
       case SDL_KEYDOWN:
-      case SDL_KEYUP: flushPending(); break;
+      case SDL_KEYUP:
+      case SDL_DROPFILE: flushPending(); break;
       default: break;
     }
     switch (ev.type) {
@@ -180,6 +181,15 @@ void pumpEvents() {
       case SDL_KEYDOWN: keyDown(ev.key); break;
       case SDL_KEYUP: keyUp(ev.key); break;
       case SDL_TEXTINPUT: text(ev.text.text); break;
+      case SDL_DROPFILE: {
+        HostEvent e{HostEvent::Drop};
+        if (ev.drop.file != nullptr) {
+          e.path = ev.drop.file;
+          SDL_free(ev.drop.file);
+          push(e);
+        }
+        break;
+      }
       default: break;
     }
   }

@@ -1,10 +1,11 @@
 // What the pieces of the SDL backend share: the window and its layout, the
-// event translation, the key map and the audio output.
+// event translation, the key map, the clipboard and the audio output.
 #pragma once
 
 #include <SDL.h>
 
 #include <cstdint>
+#include <string>
 
 namespace platform::sdl {
 
@@ -42,6 +43,10 @@ void pumpEvents();
 // display server even if it asked a moment ago.
 extern bool inputMayWait;
 void warpPointer(int x, int y);
+
+// ---- clipboard.cpp
+bool readClipboard(std::string* text);
+bool writeClipboard(const std::string& text);
 
 // ---- keymap.cpp
 // The PC set-1 make code of a host key, with extended set for the grey keys
