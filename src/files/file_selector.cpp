@@ -48,7 +48,7 @@ void drawFormatTag(int r, bool highlighted) {
   const PatternFileKind kind = patternFileKind(fileExtensionOf(visibleNames[r]));
   if (kind != PatternFileKind::Rle && kind != PatternFileKind::Cells) return;
   const char* const* tag = kind == PatternFileKind::Rle ? R_TAG : C_TAG;
-  const int x = 164, y = 8 * (r + FIRST_ROW_LINE) + 2;
+  const int x = layout::FILE_ROW_X + layout::FILE_ROW_WIDTH - 4, y = layout::fileRowY(r) + 2;
   hideCursor();
   for (int row = 0; row < 5; ++row)
     for (int col = 0; col < 3; ++col)

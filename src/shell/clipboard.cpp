@@ -12,6 +12,7 @@
 #include "files/pattern_files.h"
 #include "files/pattern_text.h"
 #include "files/rle.h"
+#include "gfx/layout.h"
 #include "gfx/screen.h"
 #include "input/cursor.h"
 #include "input/dispatch.h"
@@ -32,8 +33,8 @@ LfPattern activeField() {
 void showPasteRefusal(const char* reason) {
   hideCursor();
   Button saved = {};
-  saveScreenArea(&saved, 32, 20, 256, 68);
-  fillRect(32, 20, 256, 68, 144);
+  saveScreenArea(&saved, layout::MESSAGE_X1, layout::MESSAGE_Y1, layout::MESSAGE_X2, layout::MESSAGE_Y2);
+  fillRect(layout::MESSAGE_X1, layout::MESSAGE_Y1, layout::MESSAGE_X2, layout::MESSAGE_Y2, 144);
   drawTextAt(5, 3, "     NOTHING PASTED!       ", 255, 144);
   const int length = static_cast<int>(std::strlen(reason));
   drawTextAt(4 + (28 - length) / 2, 4, reason, 255, 144);
@@ -71,7 +72,7 @@ struct Placement {
 
   // The rectangle centred on the pointer's cell, kept inside the field.
   void follow(int px, int py) {
-    const int cx = (px - 6) / zoom, cy = (py - 11) / zoom;
+    const int cx = (px - layout::FIELD_X1) / zoom, cy = (py - layout::FIELD_Y1) / zoom;
     const int nx = std::clamp(cx - width / 2, 0, fieldWidth - width);
     const int ny = std::clamp(cy - height / 2, 0, fieldHeight - height);
     if (nx == x && ny == y) return;
@@ -81,7 +82,9 @@ struct Placement {
     outline();
   }
   void outline() const {
-    xorFrame(6 + zoom * x, 11 + zoom * y, 6 + zoom * (x + width), 11 + zoom * (y + height), 255);
+    using layout::FIELD_X1, layout::FIELD_Y1;
+    xorFrame(FIELD_X1 + zoom * x, FIELD_Y1 + zoom * y, FIELD_X1 + zoom * (x + width),
+             FIELD_Y1 + zoom * (y + height), 255);
   }
 };
 
