@@ -4,8 +4,11 @@
 // black field, and each scheme's cell colour belongs to it.
 #include <cmath>
 
+#include <cstdlib>
+
 #include "art_fixture.h"
 #include "editor/editor_screen.h"
+#include "res/library.h"
 
 namespace {
 
@@ -67,15 +70,28 @@ double luminance(Rgb c) {
 
 double contrastOnBlack(Rgb c) { return (luminance(c) + 0.05) / 0.05; }
 
+// A palette as the program reads it from the lib.lib of the build, unpacked
+// by its own loader; empty when it cannot be had.
+std::vector<uint8_t> builtPalette(const std::string& name) {
+  int status = 0;
+  size_t size = 0;
+  uint8_t* data = loadEntry(name.c_str(), 1, &status, &size);
+  if (status != LOAD_OK || data == nullptr) return {};
+  std::vector<uint8_t> out(data, data + size);
+  std::free(data);
+  return out;
+}
+
 // A cell is drawn in one of colours 1..99 of the scheme while the colours
 // cycle, and in the scheme's cell colour of the interface palette while they
 // do not; painted on black, each of them must read at 4.5:1 or better.
 TEST(Palettes, EveryCellColourStandsOutOnBlack) {
-  const std::vector<uint8_t> main = palette("main.col");
+  ASSERT_EQ(openLibrary(COLONY_BINARY_DIR "/lib.lib"), 1) << "lib.lib is built with the program";
+  const std::vector<uint8_t> main = builtPalette("main.col");
   ASSERT_EQ(main.size(), 768u);
   for (int k = 0; k < 16; ++k) {
     SCOPED_TRACE(schemeName(k));
-    const std::vector<uint8_t> p = palette(schemeName(k));
+    const std::vector<uint8_t> p = builtPalette(schemeName(k));
     ASSERT_EQ(p.size(), 768u);
     double least = 1e9;
     int darkest = 0;
@@ -88,6 +104,7 @@ TEST(Palettes, EveryCellColourStandsOutOnBlack) {
     EXPECT_GE(contrastOnBlack(colour(main, schemeCellColour[k])), 4.5)
         << "cell colour " << int(schemeCellColour[k]) << " with cycling off";
   }
+  closeLibrary();
 }
 
 // Cycling walks each scheme's colours along the cells; it reads as motion
