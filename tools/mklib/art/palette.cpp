@@ -88,9 +88,9 @@ void interfaceColours(Palette& p) {
     put(p, schemeCellColour[k], schemeCharacter(k));
     put(p, col::SWATCH0 + k, along(schemeStops(k), k == 15 ? 0.7 : 0.12));
   }
-  // The message screens write white on colour 144, the ocean's cell colour;
-  // it keeps the blue those screens have always shown, which also reads on
-  // black, and the ocean's ramp passes through it.
+  // The message screens write white on colour 144, the ocean's cell colour:
+  // a mid blue, dark enough under white and bright enough on black, through
+  // which the ocean's ramp passes.
   put(p, col::CELL0, {15, 35, 59});
   // The file selector's highlight shades the chosen name in these three;
   // they are the cell colours of amber, copper and sun as well.
