@@ -1,14 +1,22 @@
-// The two file services that the standard library lacks: a folder that only
-// this program uses, made with a name nobody else holds, and the flush of a
-// written file to the disk itself.
+// The host services for files of the program's own that the standard library
+// lacks: a private folder named after the process that made it, the removal of
+// such folders whose process is gone, and whether a process still runs.
 #pragma once
 
-#include <cstdio>
 #include <string>
 
-// A new empty folder "<prefix>XXXXXX" in the system's temporary directory,
-// readable by this user only; "" when none could be made.
+// A new empty folder "<prefix><pid>-XXXXXX" in the system's temporary
+// directory, readable by this user only; "" when none could be made (errno
+// tells why).
 std::string makePrivateFolder(const char* prefix);
 
-// The file's written bytes on the disk (after fflush); false when the system says no.
-bool flushToDisk(std::FILE* file);
+// Removes, with what they hold, the folders "<prefix><pid>-XXXXXX" of this
+// user in the temporary directory whose process no longer runs, except
+// `keep`; the count removed. Folders of other users, of running processes and
+// of any other name stay.
+int removeStalePrivateFolders(const char* prefix, const std::string& keep);
+
+// True when no process has that number any more; a number that is this
+// process's own counts as gone (what holds it came from an earlier process
+// that had the same number).
+bool processGone(long pid);

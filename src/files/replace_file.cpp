@@ -1,11 +1,12 @@
 #include "files/replace_file.h"
 
+#include "files/host_files.h"
+
 #include <cerrno>
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
 #include <filesystem>
-#include <signal.h>
 #include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
@@ -80,14 +81,6 @@ long temporaryWriter(const char* entry) {
   while (i > 0 && entry[i - 1] >= '0' && entry[i - 1] <= '9') --i;
   if (i == pidEnd || pidEnd - i > 9 || i < 3 || entry[i - 1] != '.') return -1;
   return std::strtol(entry + i, nullptr, 10);
-}
-
-bool processGone(long pid) {
-  if (pid <= 0) return false;
-  // A file named after this very process is from an earlier one that had the
-  // same number: nothing of this one is left half-written between saves.
-  if (pid == static_cast<long>(::getpid())) return true;
-  return ::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH;
 }
 
 // Overwrites the target where it is, for a folder that takes no new file. The

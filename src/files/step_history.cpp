@@ -1,10 +1,13 @@
 #include "files/step_history.h"
 
+#include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <system_error>
+#include <unistd.h>
 
 #include "editor/field_redraw.h"
 #include "engine/display.h"
@@ -13,39 +16,108 @@
 #include "files/host_files.h"
 #include "files/pattern_files.h"
 #include "gfx/palette.h"
-#include "gfx/screen.h"
-#include "input/cursor.h"
-#include "music/music.h"
-#include "platform/platform.h"
 #include "state/state.h"
+#include "ui/messages.h"
 
 char stepNames[STEP_NAME_COUNT][8] = {};
 int16_t overflowStepWritten = 0;
 
 namespace {
 
+constexpr char FOLDER_PREFIX[] = "colony-steps-";
+
 std::string folder;
 std::string paths[STEP_NAME_COUNT];
 
+// The folder's path where a signal handler can read it without allocating.
+char signalFolder[4096] = {};
+
 void removeFolderAtExit() { removeStepFolder(); }
+
+// Appends text to the buffer at *at, as far as it holds; async-signal-safe.
+void append(char* buffer, size_t size, size_t* at, const char* text) {
+  while (*text && *at + 1 < size) buffer[(*at)++] = *text++;
+  buffer[*at] = '\0';
+}
+
+// A hang-up (the terminal closed), an interrupt or a termination takes the
+// step files with it: each file by its name, the hidden file of a write in
+// progress, then the folder; then the signal ends the process as it would have.
+void removeFolderOnSignal(int signal) {
+  if (signalFolder[0]) {
+    char pid[16];
+    size_t n = 0;
+    for (long v = ::getpid(); v > 0 && n < sizeof pid - 1; v /= 10) pid[n++] = static_cast<char>('0' + v % 10);
+    char pidText[16];
+    for (size_t i = 0; i < n; ++i) pidText[i] = pid[n - 1 - i];
+    pidText[n] = '\0';
+    for (int i = 0; i < STEP_NAME_COUNT; ++i) {
+      char path[4200];
+      size_t at = 0;
+      append(path, sizeof path, &at, signalFolder);
+      append(path, sizeof path, &at, "/");
+      size_t nameAt = at;
+      append(path, sizeof path, &at, stepNames[i]);
+      ::unlink(path);
+      at = nameAt;
+      append(path, sizeof path, &at, ".");
+      append(path, sizeof path, &at, stepNames[i]);
+      append(path, sizeof path, &at, ".");
+      append(path, sizeof path, &at, pidText);
+      append(path, sizeof path, &at, "-1.tmp");
+      ::unlink(path);
+    }
+    ::rmdir(signalFolder);
+  }
+  std::signal(signal, SIG_DFL);
+  std::raise(signal);
+}
+
+void removeFolderOnSignals() {
+  static bool installed = false;
+  if (installed) return;
+  installed = true;
+  for (int s : {SIGHUP, SIGINT, SIGTERM}) {
+    struct sigaction current {};
+    // A handler that the platform put there (the window turns an interrupt
+    // into a request to close) stays: that way ends through the quit path.
+    if (sigaction(s, nullptr, &current) != 0 || current.sa_handler != SIG_DFL) continue;
+    struct sigaction action {};
+    action.sa_handler = removeFolderOnSignal;
+    sigemptyset(&action.sa_mask);
+    sigaction(s, &action, nullptr);
+  }
+}
+
+// The private folder, made on the first step that needs it. False when it
+// cannot be made (errno tells why).
+bool haveStepFolder() {
+  if (!folder.empty()) return true;
+  folder = makePrivateFolder(FOLDER_PREFIX);
+  if (folder.empty()) return false;
+  static bool registered = false;
+  // Whatever ends the process (a time limit, a failed deletion), the folder goes.
+  if (!registered && std::atexit(removeFolderAtExit) == 0) registered = true;
+  std::snprintf(signalFolder, sizeof signalFolder, "%s", folder.c_str());
+  removeFolderOnSignals();
+  for (int i = 0; i < STEP_NAME_COUNT; ++i) paths[i] = folder + "/" + stepNames[i];
+  return true;
+}
+
+const char* folderProblem(int error) {
+  if (error == ENOSPC || error == EDQUOT) return REASON_DISK_FULL;
+  if (error == EACCES || error == EPERM || error == EROFS) return REASON_FOLDER_READ_ONLY;
+  return REASON_CANNOT_WRITE;
+}
 
 }  // namespace
 
-// The step files used to lie in the current directory, where "step0" could be
-// a file of the user's; now they live in a folder made for this run alone.
 void buildStepNames() {
   for (int i = 0; i < STEP_NAME_COUNT; ++i)
     std::snprintf(stepNames[i], sizeof stepNames[i], "step%d", i);
-  if (folder.empty()) {
-    folder = makePrivateFolder("colony-steps-");
-    if (!folder.empty()) {
-      static bool registered = false;
-      // Whatever ends the process (a time limit, a failed deletion), the folder goes.
-      if (!registered && std::atexit(removeFolderAtExit) == 0) registered = true;
-    }
-  }
-  for (int i = 0; i < STEP_NAME_COUNT; ++i)
-    paths[i] = folder.empty() ? std::string() : folder + "/" + stepNames[i];
+  // Folders that a run of the program left when it was killed; this run's
+  // own is made on its first step.
+  removeStalePrivateFolders(FOLDER_PREFIX, folder);
 }
 
 // Without a folder the path names no place at all, so every write fails.
@@ -63,14 +135,24 @@ void removeStepFolder() {
   // Only ever the folder that mkdtemp made for this run.
   std::filesystem::remove_all(folder, error);
   folder.clear();
+  signalFolder[0] = '\0';
   for (std::string& p : paths) p.clear();
 }
 
 void singleStep() {
-  // A file that cannot be written is reported and the step still goes on.
-  saveStepFile(stepFilePath(backStepCount));
-  if (backStepCount == STEP_HISTORY_MAX) overflowStepWritten = 1;
-  if (backStepCount < STEP_HISTORY_MAX) ++backStepCount;
+  // A step whose file could not be written is not recorded: the history never
+  // names a file that is not there. The step itself goes on.
+  bool recorded;
+  if (haveStepFolder()) {
+    recorded = saveStepFile(stepFilePath(backStepCount)) == 1;
+  } else {
+    showDiskProblem(folderProblem(errno));
+    recorded = false;
+  }
+  if (recorded) {
+    if (backStepCount == STEP_HISTORY_MAX) overflowStepWritten = 1;
+    if (backStepCount < STEP_HISTORY_MAX) ++backStepCount;
+  }
   copyCurrentToPrevious();
   stepGeneration(birthFlags, survivalFlags, neighbourFlags, fieldWords, fieldRows, fieldOriginCol,
                  fieldOriginRow);
@@ -86,14 +168,10 @@ int backStep() {
   if (backStepCount <= 0) return 0;
   --backStepCount;
   loadStepFile(stepFilePath(backStepCount));
-  if (std::remove(stepFilePath(backStepCount)) != 0) {
-    stopMusic();
-    if (inputActive) cursorShutdown();
-    restoreVideoMode();
-    std::perror("Remove in BackStepItem():");
-    removeStepFolder();
-    platform::exitProgram(8);
-  }
+  // A file that cannot be deleted is told of and left to the folder's removal
+  // at the end; the pattern on the screen is the user's and stays. One that is
+  // already gone is what the deletion wanted.
+  if (std::remove(stepFilePath(backStepCount)) != 0 && errno != ENOENT) std::perror("Remove in BackStepItem():");
   if (colourCycling == 1) {
     if (colourStep > 1) --colourStep;
     setCellColour(colourStep);

@@ -3,7 +3,9 @@
 // back and deletes it. The history holds at most 99 files; a step made with a
 // full history writes the overflow file (the last name), which no back step
 // reads. The files live in a folder of the program's own in the system's
-// temporary directory, never among the user's files, and go with it at the end.
+// temporary directory, never among the user's files, made on the first step
+// and gone with them at the end, also at a hang-up, an interrupt or a
+// termination; a step whose file cannot be written is not recorded.
 #pragma once
 
 #include <cstdint>
@@ -14,17 +16,22 @@ inline constexpr int STEP_HISTORY_MAX = 99;
 extern char stepNames[STEP_NAME_COUNT][8];
 extern int16_t overflowStepWritten;
 
-// The names "step0" to "step99", and the private folder they are kept in
-// (made here; a folder that cannot be made leaves every step file unwritable,
-// which the DISK PROBLEM screen reports at each step).
+// The names "step0" to "step99"; the folders that killed runs of the program
+// left in the temporary directory go. The private folder itself is made on
+// the first single step (one that cannot be made is reported with DISK
+// PROBLEM at each step, and the step is not recorded).
 void buildStepNames();
-// The path of step file i inside the folder.
+// The path of step file i inside the folder (a path that names no place
+// while there is no folder).
 const char* stepFilePath(int i);
 // The folder's path ("" while there is none).
 const char* stepFolderPath();
 
 void singleStep();
-// 0 when the history is empty (nothing happens), else 1.
+// 0 when the history is empty (nothing happens), else 1. A step file that
+// cannot be read shows DISK PROBLEM and leaves the field as it is; one that
+// cannot be deleted is reported ("Remove in BackStepItem():") and the program
+// goes on; either way the entry leaves the history.
 int backStep();
 
 // A pattern load's emptying, newest first: false after a deletion failed,

@@ -4,8 +4,8 @@ meets made for real: a full disk (a file size limit, whose signal is ignored,
 so that writes fail with "file too large"), a folder or file that the user may
 not write (the run as another user, "nobody", when the tests run as root;
 as ourselves otherwise, as root may write anything), and things done to the
-files while the program waits (a probe called while the program writes a shot
-or dump into a pipe, so it is held there).
+files while the program waits (a probe called when the program has come to a
+shot or dump line, which it writes into a pipe, so it is held there).
 
 A case that needs what this machine lacks raises Skip; the family's script
 then ends with status 77 (ctest's skip) after the other cases, naming why."""
@@ -17,6 +17,7 @@ import signal
 import stat
 import subprocess
 import threading
+import time
 
 from e2e_tools import Shot, dump
 
@@ -74,11 +75,23 @@ def _chown_tree(folder, uid):
             os.lchown(os.path.join(base, name), uid, uid)
 
 
-def _reader(fifo, target, probe):
+def _process(held):
+    while "process" not in held:  # set as soon as the program has started
+        time.sleep(0.001)
+    return held["process"]
+
+
+def _reader(fifo, target, probe=None, sync=None):
+    """Copies what the program writes into FIFO to TARGET. With a probe, the
+    program first writes SYNC (a dump just before the line), so that the probe
+    runs after the program got there and before it gets past FIFO, whose
+    opening waits until the probe is done."""
     def run():
+        if sync:
+            with open(sync, "rb") as f:
+                f.read()
+            probe()
         with open(fifo, "rb") as f:  # returns once the program has opened it
-            if probe:
-                probe()
             data = f.read()
         if data:
             with open(target, "wb") as out:
@@ -98,8 +111,9 @@ def run_case(work, name, lines=(), files=None, setup=None, command=None, args=("
     command line to run instead of the headless program (the script then is
     not used); fsize: the file size limit in bytes; other_user: run as a user
     without root's rights over the files (the folder and files are theirs);
-    probes: {output name: function()} called while the program is held
-    writing that shot or dump; env: variables added to the environment."""
+    probes: {output name: function(process)} called when the program has
+    come to that shot or dump line (it waits there until the probe is done);
+    env: variables added to the environment."""
     folder = os.path.join(work, name)
     os.makedirs(folder)
     if library:
@@ -114,15 +128,23 @@ def run_case(work, name, lines=(), files=None, setup=None, command=None, args=("
     outputs = folder + ".out"
     os.makedirs(outputs)
     probes = dict(probes or {})
+    held = {}  # the running process, for the probes
     script, readers, fifos = [], [], []
+    def pipe(name):
+        fifo = os.path.join(outputs, ".pipe-" + name)
+        os.mkfifo(fifo)
+        os.chmod(fifo, 0o666)
+        fifos.append(fifo)
+        return fifo
     for line in lines:
         words = line.split()
         if len(words) == 2 and words[0] in ("shot", "dump"):
-            fifo = os.path.join(outputs, ".pipe-" + words[1])
-            os.mkfifo(fifo)
-            os.chmod(fifo, 0o666)
-            fifos.append(fifo)
-            readers.append(_reader(fifo, os.path.join(outputs, words[1]), probes.get(words[1])))
+            fifo, sync, probe = pipe(words[1]), None, probes.get(words[1])
+            if probe:
+                sync = pipe(".sync-" + words[1])
+                script.append("dump " + sync)
+            readers.append(_reader(fifo, os.path.join(outputs, words[1]),
+                                   (lambda p=probe: p(_process(held))) if probe else None, sync))
             line = words[0] + " " + fifo
         script.append(line)
     script_path = os.path.join(outputs, "script.txt")
@@ -158,12 +180,16 @@ def run_case(work, name, lines=(), files=None, setup=None, command=None, args=("
 
     full_env = dict(os.environ)
     full_env.update(env or {})
+    proc = subprocess.Popen(prefix + command, cwd=folder, env=full_env, preexec_fn=limits,
+                            stdout=subprocess.PIPE, stderr=subprocess.PIPE)
+    held["process"] = proc
     try:
-        proc = subprocess.run(prefix + command, cwd=folder, env=full_env, preexec_fn=limits,
-                              stdout=subprocess.PIPE, stderr=subprocess.PIPE, timeout=timeout)
-        status, out, err = proc.returncode, proc.stdout, proc.stderr
-    except subprocess.TimeoutExpired as e:
-        status, out, err = "timeout", e.stdout or b"", e.stderr or b""
+        out, err = proc.communicate(timeout=timeout)
+        status = proc.returncode
+    except subprocess.TimeoutExpired:
+        proc.kill()
+        out, err = proc.communicate()
+        status = "timeout"
     for fifo in fifos:
         # A pipe the program never opened: let its reader go.
         try:

@@ -5,8 +5,8 @@
 # The step files never touch the user's "step0": they live in a folder of the
 # program's own under TMPDIR, which is gone after F10 and after a run cut off
 # by its time limit. With no such folder possible every step says DISK
-# PROBLEM, and the back step to a file that was never written ends with
-# status 8.
+# PROBLEM and is not recorded, so the back step has nothing to go back to and
+# the program goes on.
 set -uo pipefail
 source "$(dirname "$0")/common.bash"
 e2e_begin "$@"
@@ -52,8 +52,8 @@ timeout 60 "$program" --script cut.txt --max-seconds 4 -- x >/dev/null 2>cut_err
 cut_status=$?
 ls -A tmp >tmp_after_cut.txt
 
-# No folder can be made where TMPDIR points: each step says DISK PROBLEM (and
-# goes on), the back step cannot read its file and cannot delete it.
+# No folder can be made where TMPDIR points: each step says DISK PROBLEM, goes
+# on and is not recorded; the back step then does nothing.
 {
   echo "wait 2500"
   echo "$step"; echo "wait 500"
@@ -61,7 +61,8 @@ ls -A tmp >tmp_after_cut.txt
   echo "click 150 60"; echo "wait 300"
   echo "dump after_failed_step.json"
   echo "$back"; echo "wait 500"
-  echo "click 150 60"; echo "wait 500"
+  echo "dump after_back.json"
+  echo "key F10"
 } >nofolder.txt
 TMPDIR=/proc timeout 60 "$program" --script nofolder.txt --max-seconds 60 -- x >nofolder_out.txt 2>nofolder_err.txt
 nofolder_status=$?
@@ -105,12 +106,13 @@ check(open("tmp_after_f10.txt").read().split() == [], "the step folder is gone a
 check(cut_status == 124, "the cut-off run ends with status 124, got %d" % cut_status)
 check(open("tmp_after_cut.txt").read().split() == [], "the step folder is gone after the time limit")
 
-check(nofolder_status == 8, "the back step to a missing file ends with status 8, got %d" % nofolder_status)
-check("Remove in BackStepItem():" in open("nofolder_err.txt").read(), "the failed deletion is reported")
+check(nofolder_status == 1, "without a step folder the program goes on to F10, got %d" % nofolder_status)
+check("Remove in" not in open("nofolder_err.txt").read(), "no deletion of a file that was never written")
 shot = Shot("no_folder.png")
 check(shot.pixel(32, 20) == shot.pixel(256, 68) and shot.pixel(32, 20) != shot.pixel(20, 100),
       "the step that cannot write its file shows DISK PROBLEM")
 stepped = dump("after_failed_step.json")
-check(stepped["backStepCount"] == 1, "and still counts")
+check(stepped["backStepCount"] == 0, "and is not counted")
+check(live_cells(dump("after_back.json")) == live_cells(stepped), "the back step then changes nothing")
 finish()
 PY

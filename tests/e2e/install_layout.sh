@@ -144,13 +144,15 @@ start_colony() {
   program_pid=$!
 }
 # The folder the program works in, once its start-up has gone past choosing
-# it (the step files' folder comes after); empty when it never got there.
+# it (the archive, which it keeps open, is opened after); empty when it never
+# got there.
+archive_open() { ls -l "/proc/$program_pid/fd" 2>/dev/null | grep -q 'lib\.lib$'; }
 folder_of_colony() {
   for _ in $(seq 100); do
-    compgen -G "$steps/colony-steps-*" >/dev/null && break
+    archive_open && break
     sleep 0.1
   done
-  compgen -G "$steps/colony-steps-*" >/dev/null && readlink "/proc/$program_pid/cwd"
+  archive_open && readlink "/proc/$program_pid/cwd"
 }
 # stop_colony SECONDS: waits that long at most for the program to end by
 # itself, then ends it; its exit status in $status.

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <cstring>
@@ -257,21 +259,27 @@ TEST_F(PatternFilesTest, ALockedPatternIsNotSaved) {
 
 class StepFolderTest : public PatternFilesTest {};
 
-TEST_F(StepFolderTest, StepFilesLiveInTheProgramsOwnFolderAndNeverTouchTheUsers) {
+TEST_F(StepFolderTest, StepFilesLiveInTheProgramsOwnFolderMadeOnTheFirstStep) {
   writeBytes("step0", {'m', 'i', 'n', 'e'});
   writeBytes("step1", {'t', 'o', 'o'});
   buildStepNames();
+  EXPECT_STREQ(stepFolderPath(), "") << "no folder before the first step";
+  EXPECT_STREQ(stepNames[7], "step7");
+
+  someState();
+  singleStep();
   std::string folderPath = stepFolderPath();
   ASSERT_FALSE(folderPath.empty());
   EXPECT_EQ(std::filesystem::path(folderPath).parent_path(), std::filesystem::temp_directory_path());
+  EXPECT_EQ(std::filesystem::path(folderPath).filename().string().rfind(
+                "colony-steps-" + std::to_string(getpid()) + "-", 0),
+            0u)
+      << "named after the process, so that a later run can tell it is left over: " << folderPath;
   EXPECT_EQ(std::filesystem::status(folderPath).permissions() & std::filesystem::perms::all,
             std::filesystem::perms::owner_all)
       << "nobody else can reach the step files";
-  EXPECT_STREQ(stepNames[7], "step7");
   EXPECT_EQ(std::string(stepFilePath(7)), folderPath + "/step7");
-
-  someState();
-  for (int i = 0; i < 3; ++i) singleStep();
+  for (int i = 1; i < 3; ++i) singleStep();
   EXPECT_EQ(backStepCount, 3);
   EXPECT_EQ(readBytes(stepFilePath(0)).size(), 139u + 5184u + 8u);
   EXPECT_EQ(readBytes(stepFilePath(2)).size(), 139u + 5184u + 8u);
@@ -287,17 +295,80 @@ TEST_F(StepFolderTest, StepFilesLiveInTheProgramsOwnFolderAndNeverTouchTheUsers)
   EXPECT_EQ(folderEntries(), (std::vector<std::string>{"step0", "step1"}));
 }
 
-void backStepToAMissingFile() {
-  buildStepNames();
-  std::ofstream("folder.txt") << stepFolderPath();
-  singleStep();
-  std::remove(stepFilePath(0));
-  FilesTest::clickLater();  // for the DISK PROBLEM screen of the missing file
-  backStep();
+// A process number that ran and has ended.
+long endedProcess() {
+  pid_t child = fork();
+  if (child == 0) _exit(0);
+  waitpid(child, nullptr, 0);
+  return child;
 }
 
-TEST_F(StepFolderTest, AFailedDeletionEndsWithStatusEightAndTheFolderGoes) {
-  EXPECT_EXIT(backStepToAMissingFile(), ::testing::ExitedWithCode(8), "Remove in BackStepItem\\(\\):");
+TEST_F(StepFolderTest, FoldersThatKilledRunsLeftGoAtStartAndNoOtherFolder) {
+  namespace fs = std::filesystem;
+  fs::path tmp = fs::temp_directory_path();
+  std::string gone = std::to_string(endedProcess()), running = std::to_string(getppid());
+  const fs::path left = tmp / ("colony-steps-" + gone + "-a1b2c3");
+  const fs::path kept[] = {tmp / ("colony-steps-" + running + "-a1b2c3"),  // its run goes on
+                           tmp / "colony-steps-a1b2c3",                    // no process in the name
+                           tmp / ("colony-steps-" + gone + "-a1b2c3d")};   // not a name of ours
+  fs::create_directory(left);
+  std::ofstream(left / "step0") << "old";
+  for (const fs::path& k : kept) fs::create_directory(k);
+  buildStepNames();
+  EXPECT_FALSE(fs::exists(left));
+  for (const fs::path& k : kept) {
+    EXPECT_TRUE(fs::exists(k)) << k;
+    fs::remove_all(k);
+  }
+}
+
+TEST_F(StepFolderTest, AStepThatCannotBeWrittenIsNotRecordedAndAFailedDeletionGoesOn) {
+  buildStepNames();
+  someState();
+  std::vector<uint16_t> before = grid();
+  clickLater();
+  {
+    FileSizeLimit limit(1000);  // a step file is 5331 bytes
+    singleStep();
+  }
+  EXPECT_TRUE(diskProblemSeen);
+  EXPECT_EQ(backStepCount, 0) << "not recorded";
+  EXPECT_NE(grid(), before) << "the step itself went on";
+  EXPECT_EQ(backStep(), 0) << "nothing to go back to";
+
+  // The newest file gone, the one before it made undeletable (a folder with a
+  // file in it takes its place: no user, root included, can delete it as a file).
+  singleStep();
+  singleStep();
+  ASSERT_EQ(backStepCount, 2);
+  std::remove(stepFilePath(1));
+  diskProblemSeen = false;
+  clickLater();
+  EXPECT_EQ(backStep(), 1);
+  EXPECT_TRUE(diskProblemSeen) << "the missing file cannot be read";
+  EXPECT_EQ(backStepCount, 1);
+  std::remove(stepFilePath(0));
+  std::filesystem::create_directory(stepFilePath(0));
+  std::ofstream(std::string(stepFilePath(0)) + "/x") << "x";
+  testing::internal::CaptureStderr();
+  clickLater();
+  EXPECT_EQ(backStep(), 1) << "the program goes on";
+  EXPECT_NE(testing::internal::GetCapturedStderr().find("Remove in BackStepItem():"), std::string::npos);
+  EXPECT_EQ(backStepCount, 0);
+  std::string folderPath = stepFolderPath();
+  emptyStepHistoryAtExit();
+  EXPECT_FALSE(std::filesystem::exists(folderPath)) << "what could not be deleted goes with the folder";
+}
+
+void hangUpAfterAStep() {
+  buildStepNames();
+  singleStep();
+  std::ofstream("folder.txt") << stepFolderPath();
+  std::raise(SIGHUP);
+}
+
+TEST_F(StepFolderTest, AHangUpTakesTheFolderWithIt) {
+  EXPECT_EXIT(hangUpAfterAStep(), ::testing::KilledBySignal(SIGHUP), "");
   std::ifstream in("folder.txt");
   std::string endedFolder;
   std::getline(in, endedFolder);
