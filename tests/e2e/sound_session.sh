@@ -46,8 +46,14 @@ heard(48.5, 51.5, "the run piece")
 heard(56.5, 58.5, "the about piece")
 heard(65, 66.5, "the mood piece after F3")
 check(w.rms(62.3, 63.9) == 0, "silence while the music is off")
+# The title notices its piece's end at once and the last chord rings on into
+# the fade: what is left silent is the fade and the editor sliding in.
 title_end = [s for s in silences if 30 < s[0] < 48]
 check(len(title_end) == 1, "one silence between the title piece and the mood piece")
+if title_end:
+    start, end = title_end[0]
+    print("title to mood: %.2f s of silence" % (end - start))
+    check(end - start < 4.0, "a short silence between the title and the mood piece (%.2f s)" % (end - start))
 check(dump("end.json")["currentMusic"] == 2, "the mood piece is the piece at the end")
 finish()
 PY

@@ -18,6 +18,7 @@
 #include "library_writer.h"
 #include "mus_events.h"
 #include "music/wav.h"
+#include "music/score.h"
 #include "render_fixture.h"
 #include "res/library.h"
 
@@ -35,10 +36,15 @@ void PrintTo(const PieceCase& c, std::ostream* out) { *out << c.name; }
 // MAME's emulator saturates at half of full scale; the pieces stay below that
 // on every emulator.
 constexpr int CEILING = 16000;
+// The master as the card plays them: near -19.5 dBFS RMS, peaks below -3 dBFS
+// (the chip saturates there, and the arrangements carry 14 to 16 dB of crest).
+constexpr double TARGET_RMS_DB = -19.5;
+constexpr double RMS_TOLERANCE_DB = 1.25;
+constexpr double PEAK_LIMIT_DB = -3;
 
 const PieceCase PIECES[] = {{"qz_title", false, 20, 40}, {"qz_mood", true, 40, 180},
-                            {"qz_run_l", true, 20, 120}, {"qz_run_m", true, 20, 120},
-                            {"qz_run_s", true, 20, 120}, {"qz_about", false, 20, 40}};
+                            {"qz_run_l", true, 60, 180}, {"qz_run_m", true, 60, 180},
+                            {"qz_run_s", true, 60, 180}, {"qz_about", false, 20, 40}};
 
 std::vector<PieceCase> repeating() {
   std::vector<PieceCase> out;
@@ -73,13 +79,19 @@ TEST_P(Pieces, PlayOnceWithinTheirLengthWithTheirOwnBankAndNoClipping) {
   EXPECT_GT(adlibInstrumentCount(s.song), 0);
   EXPECT_EQ(adlibInstrumentCount(s.song), static_cast<int>(piece.timbres.size()));
 
-  const std::vector<int16_t> once = renderToEnd(s.song, GetParam().longest + 10);
-  const double seconds = static_cast<double>(once.size()) / RATE;
+  const std::vector<int16_t> chip = renderToEnd(s.song, GetParam().longest + 10);
+  const double seconds = static_cast<double>(chip.size()) / RATE;
   EXPECT_GE(seconds, GetParam().shortest);
   EXPECT_LE(seconds, GetParam().longest);
-  EXPECT_GT(rms(once), 1000) << "hardly audible";
-  EXPECT_LT(peak(once), CEILING);
-  if (!GetParam().loops) writeForListening(GetParam().name, once);
+  EXPECT_LT(peak(chip), CEILING);
+  const std::vector<int16_t> out = throughOutput(chip);
+  EXPECT_NEAR(dbfs(rms(out)), TARGET_RMS_DB, RMS_TOLERANCE_DB);
+  EXPECT_LT(dbfs(peak(out)), PEAK_LIMIT_DB);
+  if (std::getenv("COLONY_MUSIC_FIGURES") != nullptr) {
+    std::printf("%-9s %7.2f s  RMS %6.2f dBFS  peak %6.2f dBFS  centroid %5.0f Hz\n", GetParam().name,
+                seconds, dbfs(rms(out)), dbfs(peak(out)), spectralCentroid(out));
+  }
+  if (!GetParam().loops) writeForListening(GetParam().name, out);
 }
 
 class RepeatingPieces : public Pieces {};
@@ -96,7 +108,7 @@ TEST_P(RepeatingPieces, RepeatWithoutAGapOrAClickAtTheJoin) {
   ASSERT_GE(join, period);
   ASSERT_LT(join, period + CHUNK);
   const std::vector<int16_t> twice = renderFrames(s.song, 2 * join + RATE);
-  writeForListening(GetParam().name, std::vector<int16_t>(twice.begin(), twice.begin() + 2 * join));
+  writeForListening(GetParam().name, throughOutput(std::vector<int16_t>(twice.begin(), twice.begin() + 2 * join)));
 
   EXPECT_LT(longestSilence(twice, 30), beatSeconds()) << "a silent gap";
   EXPECT_LT(peak(twice), CEILING);
@@ -143,6 +155,47 @@ TEST(PieceSet, RunPiecesGetFasterAndBusierFromLargeToSmallCells) {
   EXPECT_LT(tempos[1], tempos[2]);
   EXPECT_LT(rates[0], rates[1]);
   EXPECT_LT(rates[1], rates[2]);
+}
+
+struct Heard {
+  std::vector<int16_t> out;  // once through, as the card plays it
+  CompiledPiece piece;
+};
+
+Heard hear(const char* name) {
+  Heard h;
+  std::vector<std::string> errors;
+  EXPECT_TRUE(compileScoreFile(std::string(COLONY_SOURCE_DIR) + "/assets/music/" + name + ".score", h.piece, errors));
+  OpenedSong s(h.piece);
+  if (s.song != nullptr) h.out = throughOutput(renderToEnd(s.song, 200));
+  return h;
+}
+
+TEST(PieceSet, EqualInLoudnessTheRunPiecesBrighterThanTheMoodWithDrums) {
+  double quietest = 0, loudest = -100;
+  const Heard mood = hear("qz_mood");
+  const double moodCentroid = spectralCentroid(mood.out);
+  for (const PieceCase& p : PIECES) {
+    const Heard h = p.name == std::string("qz_mood") ? mood : hear(p.name);
+    const double level = dbfs(rms(h.out));
+    quietest = std::min(quietest, level);
+    loudest = std::max(loudest, level);
+    if (std::string(p.name).rfind("qz_run", 0) != 0) continue;
+    EXPECT_GT(spectralCentroid(h.out), 1.3 * moodCentroid) << p.name;
+    int drumHits = 0;
+    for (const MusEvent& e : musEvents(h.piece.song))
+      drumHits += (e.status & 0xF0) == 0x90 && (e.status & 0x0F) >= FIRST_DRUM_CHANNEL ? 1 : 0;
+    EXPECT_EQ(h.piece.song[58], 1) << p.name << " plays in percussive mode";
+    EXPECT_GT(drumHits, 100) << p.name;
+  }
+  EXPECT_LE(loudest - quietest, 2.0);
+}
+
+TEST(PieceSet, TheMediumRunPieceBuilds) {
+  // Its last quarter is well louder than its first.
+  const Heard h = hear("qz_run_m");
+  const size_t quarter = h.out.size() / 4;
+  EXPECT_GT(dbfs(rms(h.out, 3 * quarter, h.out.size())) - dbfs(rms(h.out, 0, quarter)), 3.0);
 }
 
 TEST(PieceSet, PlayFromTheArchiveAsTheProgramLoadsThem) {

@@ -4,12 +4,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <complex>
+#include <numbers>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "music/compile.h"
+#include "platform/adlib/output.h"
 #include "platform/adlib/render.h"
 
 inline constexpr int RATE = 44100;
@@ -64,6 +67,54 @@ inline double longestSilence(const std::vector<int16_t>& s, double floor) {
     longest = std::max(longest, run);
   }
   return static_cast<double>(longest * CHUNK) / RATE;
+}
+
+// The samples as the card plays them: through the output stage's filter.
+inline std::vector<int16_t> throughOutput(const std::vector<int16_t>& chip) {
+  platform::adlib::OutputFilter filter;
+  std::vector<int16_t> out;
+  out.reserve(chip.size());
+  for (int16_t v : chip) out.push_back(filter.process(v));
+  return out;
+}
+
+inline double dbfs(double level) { return 20 * std::log10(std::max(level, 1e-9) / 32768.0); }
+
+// The spectral centroid in Hz: the power-weighted mean frequency of 4096-sample
+// frames taken every quarter of a second, Hann-windowed.
+inline double spectralCentroid(const std::vector<int16_t>& s) {
+  constexpr size_t N = 4096;
+  double weighted = 0, total = 0;
+  std::vector<std::complex<double>> a(N);
+  for (size_t at = 0; at + N <= s.size(); at += RATE / 4) {
+    for (size_t i = 0; i < N; ++i) {
+      const double w = 0.5 - 0.5 * std::cos(2 * std::numbers::pi * static_cast<double>(i) / N);
+      a[i] = w * s[at + i];
+    }
+    for (size_t i = 1, j = 0; i < N; ++i) {  // in-place radix-2 FFT
+      size_t bit = N >> 1;
+      for (; j & bit; bit >>= 1) j ^= bit;
+      j ^= bit;
+      if (i < j) std::swap(a[i], a[j]);
+    }
+    for (size_t len = 2; len <= N; len <<= 1) {
+      const std::complex<double> step = std::polar(1.0, -2 * std::numbers::pi / static_cast<double>(len));
+      for (size_t i = 0; i < N; i += len) {
+        std::complex<double> w = 1;
+        for (size_t k = 0; k < len / 2; ++k, w *= step) {
+          const std::complex<double> u = a[i + k], v = a[i + k + len / 2] * w;
+          a[i + k] = u + v;
+          a[i + k + len / 2] = u - v;
+        }
+      }
+    }
+    for (size_t k = 1; k < N / 2; ++k) {
+      const double power = std::norm(a[k]);
+      weighted += power * static_cast<double>(k) * RATE / N;
+      total += power;
+    }
+  }
+  return total > 0 ? weighted / total : 0;
 }
 
 struct OpenedSong {
