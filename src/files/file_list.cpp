@@ -98,6 +98,14 @@ int listPatternFiles() {
   return fileCount;
 }
 
+const char* listedLfEntry(const char* stem) {
+  for (int i = 0; i < fileCount; ++i)
+    if (patternFileKind(fileExtensionOf(fileNames[i])) == PatternFileKind::Lf &&
+        strcasecmp(fileNames[i], stem) == 0)
+      return fileNames[i];
+  return nullptr;
+}
+
 bool findPatternFile(const char* stem, std::string* fileName) {
   namespace fs = std::filesystem;
   std::error_code error;
@@ -111,7 +119,9 @@ bool findPatternFile(const char* stem, std::string* fileName) {
     std::error_code kindError;
     if (!it->is_regular_file(kindError)) continue;
     std::string name = it->path().filename().string(), found, extension;
-    if (splitPatternFileName(name, &found, &extension) && strcasecmp(found.c_str(), stem) == 0) {
+    // Only a .lf file: a save never writes over an RLE or plaintext file.
+    if (splitPatternFileName(name, &found, &extension) &&
+        patternFileKind(extension.c_str()) == PatternFileKind::Lf && strcasecmp(found.c_str(), stem) == 0) {
       *fileName = name;
       return true;
     }

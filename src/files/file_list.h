@@ -22,7 +22,11 @@ extern int fileCount;
 // files only; of more than 600, the 600 that sort first), sorts them and
 // returns the count.
 int listPatternFiles();
-// The pattern file of the current directory, listed or not, whose name is the
+// The listed .lf entry whose name is the stem in any letter case (so that a
+// file that differs from a typed name only in case is not replaced without
+// the question), or nullptr.
+const char* listedLfEntry(const char* stem);
+// The .lf file of the current directory, listed or not, whose name is the
 // stem in any letter case: "STEM.lf" itself when it is there. False when
 // there is none.
 bool findPatternFile(const char* stem, std::string* fileName);

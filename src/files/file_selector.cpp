@@ -2,12 +2,11 @@
 
 #include <cstdio>
 #include <cstring>
-#include <string>
-#include <strings.h>
 
 #include "editor/field_redraw.h"
 #include "files/file_list.h"
 #include "files/pattern_files.h"
+#include "files/save_as.h"
 #include "gfx/layout.h"
 #include "input/cursor.h"
 #include "engine/blocks.h"
@@ -22,8 +21,6 @@ int listTop = 0;
 int selectedRow = 0;
 
 namespace {
-
-void saveUnderCurrentName() { savePattern(currentFileName); }
 
 // The panel as polled: save, load, down, up, then the thirteen rows.
 enum : int { SAVE = 0, LOAD = 1, DOWN = 2, UP = 3, FIRST_ROW = 4, PANEL_SIZE = 4 + FILE_ROWS };
@@ -96,18 +93,6 @@ void closeWindow() {
   showCursor();
 }
 
-// The listed entry whose name the user typed, or nullptr. Letter case does not
-// count, so that a file that differs from the typed name only in case is not
-// replaced without the question.
-// Only .lf files count: a save never writes over an RLE or plaintext file.
-const char* listedEntry(const char* name) {
-  for (int i = 0; i < fileCount; ++i)
-    if (patternFileKind(fileExtensionOf(fileNames[i])) == PatternFileKind::Lf &&
-        strcasecmp(fileNames[i], name) == 0)
-      return fileNames[i];
-  return nullptr;
-}
-
 // The name up to its first ".", zeros after it to the end of the buffer.
 void stemOf(const char* name, char* stem) {
   std::memset(stem, 0, FILE_NAME_BYTES);
@@ -132,7 +117,7 @@ int choose() {
   showPatternName(entry);
   if (patternFileKind(extension) == PatternFileKind::Lf)
     std::snprintf(currentFileName, FILE_NAME_BYTES, "%.8s.%.2s", entry, extension);
-  else if (listedEntry(entry) != nullptr)
+  else if (listedLfEntry(entry) != nullptr)
     currentFileName[0] = 0;
   else
     std::snprintf(currentFileName, FILE_NAME_BYTES, "%.8s.lf", entry);
@@ -148,38 +133,7 @@ SaveOutcome save() {
     showLockedNotice();
     return SaveOutcome::BackToList;
   }
-  stopCursor();
-  char buffer[FILE_NAME_BYTES];
-  stemOf(currentFileName, buffer);
-  if (askFileName(buffer) == 0) {
-    startCursor();
-    return SaveOutcome::BackToList;
-  }
-  if (buffer[0] == 0) {
-    currentFileName[0] = 0;
-    startCursor();
-    closeWindow();
-    return SaveOutcome::Closed;
-  }
-  // Saving over a file keeps that file's own name, extension included. A file
-  // that exists is asked about whether the list shows it or not (a crowded
-  // folder lists only 600).
-  std::string existing;
-  if (const char* entry = listedEntry(buffer))
-    existing = std::string(entry) + "." + fileExtensionOf(entry);
-  else
-    findPatternFile(buffer, &existing);
-  if (!existing.empty() && confirmOverwrite(buffer) == 0) {
-    startCursor();
-    return SaveOutcome::BackToList;
-  }
-  std::string target = existing.empty() ? std::string(buffer) + ".lf" : existing;
-  showPatternName(target.substr(0, target.find('.')).c_str());
-  std::snprintf(currentFileName, FILE_NAME_BYTES, "%s", target.c_str());
-  // The input handlers are back first, so that a DISK PROBLEM screen closes
-  // with a click as everywhere else.
-  startCursor();
-  savePattern(currentFileName);
+  if (saveUnderTypedName() == NamedSave::Cancelled) return SaveOutcome::BackToList;
   closeWindow();
   return SaveOutcome::Closed;
 }
@@ -218,7 +172,8 @@ void scrollListUp() {
 }
 
 int openFileSelector() {
-  if (patternModified) confirmUpdate(saveUnderCurrentName);
+  // Yes to the question with a save that did not happen keeps the pattern: no list.
+  if (patternModified && confirmUpdate(saveChanges) == 0) return 0;
   selectedRow = 0;
   fileCount = 0;
   listTop = 0;

@@ -175,8 +175,10 @@ int savePattern(const char* name) {
   setFieldDimensions(fieldSize);
   LfPattern p = currentPatternRecord(fieldSize, fieldWords, fieldRows, fieldOriginCol, fieldOriginRow);
   // Written beside the old file and renamed over it once complete: a failed
-  // save leaves the old file as it was.
-  return writePatternFile(name, encodeLf(p), true);
+  // save leaves the old file as it was. Once written, nothing is left to lose.
+  if (writePatternFile(name, encodeLf(p), true) != 1) return 0;
+  patternModified = 0;
+  return 1;
 }
 
 int loadPattern(const char* name) {

@@ -39,7 +39,8 @@ int writePatternFile(const char* name, const std::vector<uint8_t>& bytes, bool d
 LfPattern currentPatternRecord(int fieldSizeWord, int words, int rows, int col, int row);
 
 // 1 when written, 0 when nothing was written (locked pattern, empty name, a
-// file that could not be written).
+// file that could not be written). A written pattern is no longer modified
+// (patternModified is cleared).
 int savePattern(const char* name);
 // 0 when nothing was read (empty name, a file that cannot be opened, or one
 // shorter than its layout or with a field-size word other than 0, 1 or 2,

@@ -1,7 +1,11 @@
 #include "shell/confirm_quit.h"
 
+#include "files/save_as.h"
 #include "gfx/layout.h"
 #include "input/ticks.h"
+#include "shell/shutdown.h"
+#include "state/state.h"
+#include "ui/dialogs.h"
 #include "ui/panel.h"
 
 int confirmQuit() {
@@ -30,4 +34,22 @@ int confirmQuit() {
   releaseButton(&plank);
   releaseButton(&saved);
   return answer;
+}
+
+void leaveProgram() {
+  static bool asking = false;
+  if (patternModified != 0) {
+    // A second F10 or close while the question stands is answered by it.
+    if (asking) return;
+    asking = true;
+    // The question covers the field: its answers must not paint cells.
+    const int16_t savedEdit = editEnabled;
+    editEnabled = 0;
+    const int answer = askSaveChanges();
+    const bool leave = answer == SAVE_CHANGES_NO || (answer == SAVE_CHANGES_YES && saveChanges());
+    editEnabled = savedEdit;
+    asking = false;
+    if (!leave) return;
+  }
+  quitProgram();
 }

@@ -40,9 +40,10 @@ void chooseFile() {
 }
 
 void clearField() {
-  // The history and patternModified stay as they are.
+  // The history stays as it is; the cleared cells are a change to the pattern.
   blankFieldArea();
   clearCellRect(fieldOriginCol, fieldOriginRow, fieldWords, fieldRows);
+  patternModified = 1;
 }
 
 }  // namespace
@@ -59,7 +60,7 @@ void mainLoopStep() {
       break;
     case EXIT_BUTTON:
       editEnabled = 0;
-      if (tracked(id) && confirmQuit() == 1) quitProgram();
+      if (tracked(id) && confirmQuit() == 1) leaveProgram();
       editEnabled = 1;
       break;
     case BACKSTEP_BUTTON:

@@ -5,7 +5,7 @@
 #include "editor/rule_panel.h"
 #include "files/pattern_import.h"
 #include "files/pattern_text.h"
-#include "shell/quick_save.h"
+#include "files/save_as.h"
 #include "input/cursor.h"
 #include "engine/blocks.h"
 #include "state/state.h"
@@ -22,7 +22,12 @@ void openPatternFromHost(const char* path) {
   const int16_t savedEdit = editEnabled;
   editEnabled = 0;
   hideCursor();
-  if (patternModified) confirmUpdate(quickSave);
+  // Yes to saving the changes with a save that did not happen keeps the pattern.
+  if (patternModified && confirmUpdate(saveChanges) == 0) {
+    showCursor();
+    editEnabled = savedEdit;
+    return;
+  }
   if (openPatternFile(path) != 0) {
     saveNameFor(path, currentFileName, FILE_NAME_BYTES);
     patternModified = 0;

@@ -24,6 +24,7 @@
 #include "ui/messages.h"
 #include "gfx/palette_file.h"
 #include "shell/clipboard.h"
+#include "shell/confirm_quit.h"
 #include "shell/open_file.h"
 #include "shell/quick_save.h"
 #include "shell/shutdown.h"
@@ -40,7 +41,7 @@ CommandLine readCommandLine(int argc, char** argv) {
 
 namespace {
 
-void closeWindow() { quitProgram(); }
+void closeWindow() { leaveProgram(); }
 
 void endOutOfMemory() {
   showOutOfMemoryScreen();
@@ -53,7 +54,7 @@ void installShellHandlers() {
   setOutOfMemoryHandler(endOutOfMemory);
   setHotKey(KEY_F1, HotKeyWhen::EditingAndNoRun, showAbout);
   setHotKey(KEY_F2, HotKeyWhen::NoRun, quickSave);
-  setHotKey(KEY_F10, HotKeyWhen::Always, quitProgram);
+  setHotKey(KEY_F10, HotKeyWhen::Always, leaveProgram);
   // Pasting places a rectangle on the field: only while the editor waits for
   // the user, as the about screen does.
   setCtrlHotKey(KEY_C, HotKeyWhen::NoRun, copyFieldToClipboard);

@@ -45,7 +45,10 @@ void pasteFromSlot(int size) {
   if (k != NoSlot) {
     fieldBack();
     // Every cell of the rectangle is replaced, dead ones included.
-    if (placeSlotRectangle(size, col, row)) copyCellsIn(patternSlots[k].cells, 4, 40, col, row);
+    if (placeSlotRectangle(size, col, row)) {
+      copyCellsIn(patternSlots[k].cells, 4, 40, col, row);
+      patternModified = 1;
+    }
   }
   releaseSlots();
   fieldBack();

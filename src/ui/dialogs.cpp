@@ -86,15 +86,18 @@ int confirmOverwrite(const char* name) {
   return answer;
 }
 
-int confirmUpdate(void (*save)()) {
+int askSaveChanges() {
   Dialog d;
   openDialog(d, layout::UPDATE);
-  if (ask(d) == 0) {
-    save();
-    // Cleared also when nothing was saved (no name yet, or a locked pattern).
-    patternModified = 0;
-  }
+  int choice = ask(d);
   waitTicks(2);
   closeDialog(d);
+  return choice == 0 ? SAVE_CHANGES_YES : choice == 1 ? SAVE_CHANGES_NO : SAVE_CHANGES_BACK;
+}
+
+int confirmUpdate(bool (*save)()) {
+  // The save runs once the question is gone, so that a name entry or a DISK
+  // PROBLEM screen it brings stands on the editor's screen.
+  if (askSaveChanges() == SAVE_CHANGES_YES) return save() ? 1 : 0;
   return 1;
 }

@@ -17,6 +17,12 @@ int askFileName(char* buffer);
 // Called with the input handlers stopped; they are stopped again on return.
 int confirmOverwrite(const char* name);
 
-// Yes runs save (the save under the current name) and clears patternModified;
-// no and the right button leave everything. Always 1.
-int confirmUpdate(void (*save)());
+// The save-changes question: yes, no, or the right button (Esc) to go back.
+enum : int { SAVE_CHANGES_YES = 0, SAVE_CHANGES_NO = 1, SAVE_CHANGES_BACK = 2 };
+int askSaveChanges();
+
+// The question before another pattern comes: yes runs save (which clears
+// patternModified when it writes the pattern); no and the right button leave
+// everything. 0 when yes was answered and the save did not happen (the caller
+// then does not go on), else 1.
+int confirmUpdate(bool (*save)());

@@ -19,6 +19,7 @@ import subprocess
 import threading
 import time
 
+import e2e_tools
 from e2e_tools import Shot, dump
 
 ROOT = os.geteuid() == 0
@@ -215,14 +216,16 @@ def run_table(work, cases):
             skipped.append((case["name"], str(why)))
             print("SKIP: %s: %s" % (case["name"], why))
             continue
-        case["check"](run)
+        try:
+            case["check"](run)
+        except Exception as e:  # a shot or dump that is not there: the case failed
+            e2e_tools.check(False, "%s: %s: %s" % (case["name"], type(e).__name__, e))
     return skipped
 
 
 def finish_table(skipped):
     """Status 1 after any failed check, 77 when all that ran passed but some
     could not run, else 0."""
-    import e2e_tools
     if e2e_tools.failures:
         e2e_tools.finish()
     if skipped:

@@ -94,6 +94,9 @@ row() { echo "click $((FILE_ROW_X + 12)) $((FILE_ROW_Y0 + FILE_ROW_HEIGHT * $1 +
 slot() {
   echo "click $((FIELD_X1 + SLOT_WIDTH * ($1 / 4) + 30)) $((FIELD_Y1 + SLOT_HEIGHT * ($1 % 4) + 20))"
 }
+# quit_unsaved: F10, then "no" should the program ask to save the changes
+# first (it asks only when the pattern was changed since its last load or save).
+quit_unsaved() { echo "key F10"; echo "wait 300"; echo "click 164 94"; echo "wait 300"; }
 # conway_rule: Conway's rule on the rule panel: the eight neighbour toggles,
 # then birth digit 3 and survival digits 2 and 3.
 conway_rule() {

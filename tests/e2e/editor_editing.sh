@@ -50,7 +50,7 @@ require_program "$program"
   echo "key F8"
   echo "wait 100"
   echo "dump f8_again.json"
-  echo "key F10"
+  quit_unsaved
 } >edit.txt
 
 timeout 120 "$program" --script edit.txt --max-seconds 120 -- x >out.txt 2>err.txt

@@ -44,7 +44,7 @@ confirm() { echo "down"; echo "up"; }
   echo "$medium"; echo "wait 200"; confirm; echo "wait 500"
   echo "$clear"; echo "wait 500"; echo "dump cleared.json"
   echo "$small"; echo "wait 500"; echo "dump small_after_clear.json"
-  echo "key F10"
+  quit_unsaved
 } >sizes.txt
 timeout 120 "$program" --script sizes.txt --max-seconds 120 -- x >out.txt 2>err.txt
 status=$?

@@ -30,7 +30,7 @@ faster="click 311 129"   # right arrow, towards 100 %
   # Nothing: the corner pixel, a right click in the idle editor, a click beside the buttons.
   echo "click 0 0"; echo "click 150 100 right"; echo "click 263 150"
   echo "wait 300"; echo "move 150 60"; echo "dump nothing.json"; echo "shot nothing.png"
-  echo "key F10"
+  quit_unsaved
 } >panel.txt
 timeout 120 "$program" --script panel.txt --max-seconds 120 -- x >out.txt 2>err.txt
 status=$?

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Leaving the program: the quit dialog answered no, outside its buttons, kept
-# open by a right release, and yes; F10 at once; a missing or damaged lib.lib
+# open by a right release, and yes (then no to saving the cell painted
+# first); F10 at once; a missing or damaged lib.lib
 # ends on the OUT OF MEMORY screen after a key. Every end has status 1.
 set -uo pipefail
 source "$(dirname "$0")/common.bash"
@@ -36,6 +37,8 @@ move 150 60
 shot kept_open.png
 dump kept_open.json
 click 55 94
+wait 500
+click 164 94
 wait 1000
 SCRIPT
 timeout 60 "$program" --script dialog.txt --max-seconds 60 -- x >dialog_out.txt 2>dialog_err.txt

@@ -3,7 +3,8 @@
 # overwritten (no keeps the file, yes replaces it), a new name saves at once,
 # Esc in the name entry and the right button on the list change nothing, an
 # empty name forgets the current one; the save-changes question saves under
-# the current name (nothing without one) and F2 saves without asking.
+# the current name (asking for one when there is none) and F2 saves without
+# asking; a save leaves the pattern unmodified.
 # The name entry takes one key per blink of its caret (two ticks), so the
 # scripts wait after typing for the keys to be taken.
 set -uo pipefail
@@ -64,17 +65,18 @@ timeout 120 "$program" --script names.txt --max-seconds 120 -- x >names_out.txt 
 names_status=$?
 ls >names_files.txt
 
-# The save-changes question: first without a current name, then with one.
+# The save-changes question: first without a current name (it asks for one),
+# then with one.
 mkdir changes && cd changes
 {
   echo "wait 2500"
   cell 5 5
   echo "$file_button"; echo "wait 500"
-  echo "click 55 94"        # yes, with no name yet
+  echo "click 55 94"        # yes, with no name yet: the name entry
   echo "wait 500"
-  echo "dump nameless.json"
-  echo "$save_button"; echo "wait 500"
   echo "type keep"; echo "key ENTER"; echo "wait 2000"
+  echo "dump nameless.json"
+  echo "click 200 120 right"; echo "wait 500"
   cell 6 6
   echo "move 150 60"; echo "wait 100"
   echo "dump modified.json"
@@ -136,8 +138,9 @@ check(sorted(n for n in names if n.endswith(".lf")) == ["GLIDER.lf", "NEWONE.lf"
       "the files: %r" % names)
 
 nameless = dump("changes/nameless.json")
-check(nameless["patternModified"] == 0, "yes clears patternModified even without a name")
-check(nameless["currentFileName"] == "", "and there is still no name")
+check(nameless["currentFileName"] == "KEEP.lf", "yes without a name asks for one and saves under it: %r"
+      % nameless["currentFileName"])
+check(nameless["patternModified"] == 0, "the saved pattern is no longer modified")
 check(dump("changes/modified.json")["patternModified"] == 1, "an edit marks the pattern modified")
 answered = dump("changes/answered.json")
 check(answered["patternModified"] == 0, "yes clears patternModified")

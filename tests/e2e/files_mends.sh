@@ -42,7 +42,7 @@ cat slotdisk.fifo >slotdisk.png & cat2=$!
   echo "click 65 84"; echo "wait 800"     # overwrite: yes
   echo "move 150 150"; echo "shot disk.fifo"
   echo "key ENTER"; echo "wait 500"       # the save runs while the keyboard service has the keys
-  echo "key F10"
+  quit_unsaved
 } >full.txt
 # The limit's signal is ignored (as the program inherits it), so the writes fail as on a full disk.
 (trap '' XFSZ; ulimit -S -f 3 && timeout 60 "$program" --script full.txt --max-seconds 60 -- x >full_out.txt 2>&1)
@@ -83,7 +83,7 @@ PY
   echo "move 40 30"; echo "wait 100"
   echo "shot slotscreen.png"
   echo "click 200 100 right"; echo "wait 800"
-  echo "key F10"
+  quit_unsaved
 } >refused.txt
 timeout 60 "$program" --script refused.txt --max-seconds 60 -- x >refused_out.txt 2>&1
 refused_status=$?
@@ -117,7 +117,7 @@ PY
   echo "type upper"; echo "key ENTER"; echo "wait 2500"
   echo "click 65 84"; echo "wait 800"    # overwrite UPPER: yes
   echo "dump upper.json"
-  echo "key F10"
+  quit_unsaved
 } >names.txt
 timeout 60 "$program" --script names.txt --max-seconds 60 -- x >names_out.txt 2>&1
 names_status=$?

@@ -40,7 +40,7 @@ mkdir -p "$TMPDIR"
   echo "move 150 60"
   echo "shot named.png"
   echo "dump saved.json"
-  echo "key F10"
+  quit_unsaved
 } >save.txt
 timeout 120 "$program" --script save.txt --max-seconds 120 -- x >save_out.txt 2>save_err.txt
 save_status=$?
@@ -84,7 +84,7 @@ PY
   row 0                   # row 0 is highlighted already: one click loads it
   echo "wait 500"
   echo "dump bare.json"
-  echo "key F10"
+  quit_unsaved
 } >load.txt
 timeout 120 "$program" --script load.txt --max-seconds 120 -- x >load_out.txt 2>load_err.txt
 load_status=$?
@@ -119,7 +119,7 @@ if os.path.exists("glider_saved.lf"):
           "row 0 holds cell 1 (00 40), row 1 cell 2 (00 20)")
 saved = dump("saved.json")
 check(saved["currentFileName"] == "GLIDER.lf", "the current name: %r" % saved["currentFileName"])
-check(saved["patternModified"] == 1, "a save from the selector leaves patternModified as it was")
+check(saved["patternModified"] == 0, "a save from the selector leaves the pattern unmodified")
 check(not same_region(Shot("start.png"), Shot("named.png"), (80, 0, 180, 11)), "the name shows above the field")
 check(same_region(Shot("drawn.png"), Shot("named.png"), (6, 11, 262, 173)),
       "the field is as it was after the selector closed")

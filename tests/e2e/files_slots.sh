@@ -29,7 +29,7 @@ slotfile='fr0$$$@.lf#'
   echo "move 150 60"; echo "wait 100"
   echo "dump after_cut.json"
   echo "shot after_cut.png"
-  echo "key F10"
+  quit_unsaved
 } >cut.txt
 timeout 60 "$program" --script cut.txt --max-seconds 60 -- x >cut_out.txt 2>&1
 cut_status=$?
@@ -49,7 +49,7 @@ cp "$slotfile" slots_after_cut.bin 2>/dev/null
   echo "move 150 60"; echo "wait 100"
   echo "dump pasted.json"
   echo "shot pasted.png"
-  echo "key F10"
+  quit_unsaved
 } >paste.txt
 timeout 60 "$program" --script paste.txt --max-seconds 60 -- x >paste_out.txt 2>&1
 paste_status=$?
@@ -71,7 +71,7 @@ mcell() { echo "click $((6 + 2 * $1)) $((11 + 2 * $2))"; }
   slot 0; echo "wait 1000"
   echo "move 150 60"; echo "wait 100"
   echo "dump medium.json"
-  echo "key F10"
+  quit_unsaved
 } >medium.txt
 timeout 60 "$program" --script medium.txt --max-seconds 60 -- x >medium_out.txt 2>&1
 medium_status=$?
@@ -108,7 +108,7 @@ check(not live_cells(dump("cleared.json")), "the next run's field is cleared")
 check(not live_cells(dump("paste_cancelled.json")), "a right click while choosing pastes nothing")
 pasted = dump("pasted.json")
 check(live_cells(pasted) == glider, "slot 3 survived the restart and is pasted: %r" % sorted(live_cells(pasted)))
-check(pasted["patternModified"] == 0, "a paste does not mark the pattern modified")
+check(pasted["patternModified"] == 1, "a paste marks the pattern modified")
 check(not same_region(Shot("placement_cancelled.png"), Shot("placing.png"), (6, 11, 262, 173)),
       "the placement shows its outline over the field")
 check(not same_region(Shot("placement_cancelled.png"), Shot("slots.png"), (6, 11, 262, 173)),

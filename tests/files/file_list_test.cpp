@@ -117,6 +117,9 @@ TEST_F(FileListTest, KeepsTheSixHundredNamesThatSortFirstAndAListingStartsAfresh
   EXPECT_TRUE(findPatternFile("P1000", &found));
   EXPECT_EQ(found, "P1000.lf");
   EXPECT_FALSE(findPatternFile("P2500", &found));
+  writeBytes("RLEONLY.rle", {});
+  EXPECT_FALSE(findPatternFile("RLEONLY", &found)) << "a save never goes over an RLE file";
+  std::filesystem::remove("RLEONLY.rle");
   for (int i = 0; i < 1500; ++i) std::filesystem::remove("P" + std::to_string(1000 + i) + ".lf");
   writeBytes("ONLY.lf", {});
   EXPECT_EQ(listPatternFiles(), 1);

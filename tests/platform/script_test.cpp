@@ -149,6 +149,15 @@ TEST(ScriptTest, ClipboardAndDropLinesTakeTheRestOfTheLine) {
   EXPECT_EQ(errorOf("drop\n"), "line 1: drop needs a file name");
 }
 
+TEST(ScriptTest, CloseIsTheWindowsCloseButtonAndTakesNothing) {
+  auto s = parse("wait 30\nclose\n");
+  ASSERT_EQ(s.size(), 1u);
+  EXPECT_EQ(s[0].kind, ScriptStep::Close);
+  EXPECT_TRUE(s[0].isInput());
+  EXPECT_EQ(s[0].delayMicros, 30000u);
+  EXPECT_EQ(errorOf("close now\n"), "line 1: close takes nothing");
+}
+
 TEST(ScriptTest, TypedTextPressesShiftForCapitalsAndKeepsItsSpaces) {
   auto s = parse("type aB # \n");
   // a down, a up; Shift down, b down, b up, Shift up; space, #, space.

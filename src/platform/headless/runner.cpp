@@ -115,6 +115,7 @@ void execute(const ScriptStep& s) {
       break;
     }
     case ScriptStep::Drop: injectDrop(s.path); break;
+    case ScriptStep::Close: injectClose(); break;
   }
 }
 
@@ -170,8 +171,8 @@ void printUsage(std::FILE* to) {
                "Usage: %s [--script FILE] [--wav FILE] [--max-seconds S] [--] [ARGS]\n"
                "Runs Colony without a window on a virtual clock.\n"
                "  --script FILE     input script (wait, move, down, up, click, drag, key,\n"
-               "                    type, shot, dump, clip, clipdump, drop; '#' starts a\n"
-               "                    comment)\n"
+               "                    type, shot, dump, clip, clipdump, drop, close; '#'\n"
+               "                    starts a comment)\n"
                "  --wav FILE        record what the AdLib card played (44100 Hz, 16-bit)\n"
                "  --max-seconds S   stop with status 124 after S seconds of virtual time\n"
                "                    (default 600)\n"

@@ -240,6 +240,10 @@ bool parseScript(const std::string& text, std::vector<ScriptStep>& steps, std::s
       if (!number(1, -COORD, COORD, &y)) return badNumber(1);
       if (words.size() != 2) return fail("move takes two numbers");
       b.move(static_cast<int>(x), static_cast<int>(y));
+    } else if (command == "close") {
+      // The window's close button, as a window manager asks.
+      if (!words.empty()) return fail("close takes nothing");
+      b.add(ScriptStep::Close);
     } else if (command == "down" || command == "up") {
       int button;
       if (!buttonWord(0, &button)) return fail(command + " takes nothing or 'right'");
