@@ -87,6 +87,7 @@ TEST_P(Pieces, PlayOnceWithinTheirLengthWithTheirOwnBankAndNoClipping) {
   const std::vector<int16_t> out = throughOutput(chip);
   EXPECT_NEAR(dbfs(rms(out)), TARGET_RMS_DB, RMS_TOLERANCE_DB);
   EXPECT_LT(dbfs(peak(out)), PEAK_LIMIT_DB);
+  EXPECT_LT(dbfs(largestSecondMean(out)), -50) << "DC";
   if (std::getenv("COLONY_MUSIC_FIGURES") != nullptr) {
     std::printf("%-9s %7.2f s  RMS %6.2f dBFS  peak %6.2f dBFS  centroid %5.0f Hz\n", GetParam().name,
                 seconds, dbfs(rms(out)), dbfs(peak(out)), spectralCentroid(out));
@@ -112,6 +113,7 @@ TEST_P(RepeatingPieces, RepeatWithoutAGapOrAClickAtTheJoin) {
 
   EXPECT_LT(longestSilence(twice, 30), beatSeconds()) << "a silent gap";
   EXPECT_LT(peak(twice), CEILING);
+  EXPECT_LT(dbfs(largestSecondMean(throughOutput(twice))), -50) << "DC";
   // Around the join the wave is no rougher than anywhere else in the piece: a
   // note cut off there, or the chip reset, would stand out.
   const size_t near = RATE / 50;

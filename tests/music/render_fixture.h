@@ -78,6 +78,17 @@ inline std::vector<int16_t> throughOutput(const std::vector<int16_t>& chip) {
   return out;
 }
 
+// The largest magnitude of the mean over any one second, 10 ms apart.
+inline double largestSecondMean(const std::vector<int16_t>& s) {
+  double worst = 0, sum = 0;
+  for (size_t i = 0; i < std::min<size_t>(s.size(), RATE); ++i) sum += s[i];
+  for (size_t at = 0; at + RATE <= s.size(); at += CHUNK) {
+    worst = std::max(worst, std::abs(sum) / RATE);
+    for (size_t i = at; i < at + CHUNK && i + RATE < s.size(); ++i) sum += s[i + RATE] - s[i];
+  }
+  return worst;
+}
+
 inline double dbfs(double level) { return 20 * std::log10(std::max(level, 1e-9) / 32768.0); }
 
 // The spectral centroid in Hz: the power-weighted mean frequency of 4096-sample

@@ -21,7 +21,12 @@ constexpr size_t RING_FRAMES = static_cast<size_t>(SAMPLE_RATE) * RING_MILLIS / 
 // A ring whose samples stay this small this long has died away.
 constexpr int QUIET_LEVEL = 8;
 constexpr size_t QUIET_FRAMES = SAMPLE_RATE / 20;
-constexpr double CUTOFF_HZ = 10.0;
+// MAME's chip puts a DC offset under every phase-modulated note, so each chord
+// of a pad steps the DC; a first-order high-pass lets each step through for its
+// time constant. At 16 Hz (10 ms) the mean over any second of the pieces stays
+// below -50 dBFS; at 10 Hz the mood piece's held chords reached -48.6. The
+// lowest note the pieces play, E1 at 41 Hz, loses 0.7 dB.
+constexpr double CUTOFF_HZ = 16.0;
 constexpr size_t BLOCK_FRAMES = 1024;
 const double POLE = std::exp(-2.0 * std::numbers::pi * CUTOFF_HZ / SAMPLE_RATE);
 

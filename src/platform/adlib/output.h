@@ -18,7 +18,7 @@ inline constexpr double OUTPUT_GAIN = 1.41;
 inline constexpr int FADE_MILLIS = 30;     // a stopped or replaced piece fades this long
 inline constexpr int RING_MILLIS = 4000;   // the longest ring after a piece's own end
 
-// A first-order high-pass near 10 Hz with the master gain: the chip's DC
+// A first-order high-pass at 16 Hz with the master gain: the chip's DC
 // offset goes, sound passes. Every sample the card plays goes through it; the
 // music tests measure the pieces through one of their own.
 struct OutputFilter {
