@@ -179,41 +179,56 @@ class Wav:
         return [self.rms(t0 + k * window, t0 + (k + 1) * window) for k in range(n)]
 
 
-def sound_faults(w, silence=0.01, before=0.001, sounding=33, first_step=328, dc_limit=103.6):
-    """What a recording does wrong at the edges of its silences and in its DC level.
+def sound_edges(w, silence=0.01, before=0.001):
+    """The silences of a recording and what happens at their edges.
 
-    A silence is a stretch of at least `silence` seconds of exact zeros. Going
-    into one, the last `before` seconds stay below `sounding` (-60 dBFS); coming
-    out, the first sample is at most `first_step` (0.01 of full scale). The mean
-    over any 1 s window (10 ms apart) stays below `dc_limit` (-50 dBFS). Returns
-    a list of messages, empty when there is nothing wrong, and the silences found.
+    A silence is a stretch of at least `silence` seconds of exact zeros. For each
+    one: (start s, end s, the largest sample in the `before` seconds going into
+    it, the first sample coming out of it or None at the end). Also the largest
+    mean over any 1 s window, 10 ms apart: (silences, worst mean, its time).
     """
     raw = array.array("h", w.samples).tobytes()
     run = int(silence * w.rate)
     zeros = bytes(2 * run)
-    faults, silences = [], []
+    silences = []
     at = raw.find(zeros)
     while at >= 0:
-        start = at // 2 if at % 2 == 0 else at // 2 + 1
+        start = (at + 1) // 2
         end = start
         while end < len(w.samples) and w.samples[end] == 0:
             end += 1
         if end - start >= run:
-            silences.append((start / w.rate, end / w.rate))
             lead = w.samples[max(0, start - int(before * w.rate)):start]
-            if lead and max(abs(v) for v in lead) >= sounding:
-                faults.append("drops into silence at %.3f s from %d" % (start / w.rate, max(abs(v) for v in lead)))
-            if end < len(w.samples) and abs(w.samples[end]) > first_step:
-                faults.append("leaves silence at %.3f s with a step of %d" % (end / w.rate, w.samples[end]))
+            silences.append((start / w.rate, end / w.rate, max((abs(v) for v in lead), default=0),
+                             w.samples[end] if end < len(w.samples) else None))
         at = raw.find(zeros, 2 * end + 2)
     sums = [0] + list(itertools.accumulate(w.samples))
-    hop = w.rate // 100
-    for k in range(0, len(w.samples) - w.rate + 1, hop):
+    worst, worst_at = 0.0, 0.0
+    for k in range(0, len(w.samples) - w.rate + 1, w.rate // 100):
         mean = (sums[k + w.rate] - sums[k]) / w.rate
-        if abs(mean) >= dc_limit:
-            faults.append("a mean of %.1f over the second from %.2f s" % (mean, k / w.rate))
-            break
-    return faults, silences
+        if abs(mean) > abs(worst):
+            worst, worst_at = mean, k / w.rate
+    return silences, worst, worst_at
+
+
+def sound_faults(w, sounding=33, first_step=328, dc_limit=103.6):
+    """What a recording does wrong at the edges of its silences and in its DC level.
+
+    Going into a silence the last millisecond stays below `sounding` (-60 dBFS);
+    coming out, the first sample is at most `first_step` (0.01 of full scale); the
+    mean over any second stays below `dc_limit` (-50 dBFS). Returns the messages
+    (none when all is well) and the silences as (start, end) in seconds.
+    """
+    silences, worst, worst_at = sound_edges(w)
+    faults = []
+    for start, end, lead, first in silences:
+        if lead >= sounding:
+            faults.append("drops into silence at %.3f s from %d" % (start, lead))
+        if first is not None and abs(first) > first_step:
+            faults.append("leaves silence at %.3f s with a step of %d" % (end, first))
+    if abs(worst) >= dc_limit:
+        faults.append("a mean of %.1f over the second from %.2f s" % (worst, worst_at))
+    return faults, [(s[0], s[1]) for s in silences]
 
 
 def envelope_distance(a, b):
@@ -340,6 +355,15 @@ def main(argv):
         w = Wav(args[0])
         t0, t1, length = (float(a) for a in args[1:4])
         return 0 if w.longest_quiet(t0, t1) >= length * w.rate else 1
+    elif cmd == "edges":      # WAV: the silences, their edges and the worst 1 s mean
+        silences, worst, worst_at = sound_edges(Wav(args[0]))
+        for start, end, lead, first in silences:
+            print("silence %8.3f-%8.3f s  last ms before it up to %5d  first sample after %s"
+                  % (start, end, lead, "-" if first is None else first))
+        print("largest mean over a second: %.1f (%.1f dBFS) from %.2f s"
+              % (worst, 20 * math.log10(max(abs(worst), 1e-9) / 32768), worst_at))
+        faults, _ = sound_faults(Wav(args[0]))
+        print("\n".join(faults) if faults else "no clicks, no DC")
     else:
         raise SystemExit("e2e_tools: unknown command " + repr(cmd))
     return 0

@@ -9,23 +9,7 @@ e2e_begin "$@"
 need_headless_archive
 grep -aqi "qz_mood.mus" lib.lib || skip "lib.lib holds no music yet"
 
-cat >session.txt <<'SCRIPT'
-wait 48000
-click 270 18        # run
-wait 4000
-click 150 100 right # stop
-wait 3000
-key F1              # about
-wait 4000
-key A               # about closed
-wait 3000
-key F3              # off
-wait 2000
-key F3              # on
-wait 3000
-dump end.json
-key F10
-SCRIPT
+cp "$e2e_dir/sound_session.txt" session.txt
 run_headless session 120
 
 python3 - <<'PY'
