@@ -43,15 +43,18 @@ failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 # die MESSAGE: a failure after which the script cannot go on.
 die() { echo "FAIL: $*" >&2; exit 1; }
-skip() { echo "SKIP: $*"; exit 0; }
+# skip MESSAGE: the machine lacks something the check needs (a tool, an X
+# server); ctest reports the script as skipped (status 77). Never for missing
+# behaviour or for anything the build makes.
+skip() { echo "SKIP: $*"; exit 77; }
 # require_program PATH: the script needs the built program.
 require_program() { [ -x "$1" ] || die "missing $1"; }
-# need_headless_archive: skips unless the headless program and its lib.lib are
-# built and python3 is there to read what they leave; the archive is copied
-# into the work folder.
+# need_headless_archive: the headless program and its lib.lib, which every
+# build makes, and python3 to read what they leave; the archive is copied into
+# the work folder.
 need_headless_archive() {
-  [[ -x $program ]] || skip "$program is not built yet"
-  [[ -f $build/lib.lib ]] || skip "$build/lib.lib is not built yet"
+  [[ -x $program ]] || die "$program is not built"
+  [[ -f $build/lib.lib ]] || die "$build/lib.lib is not built"
   command -v python3 >/dev/null || skip "python3 is needed to read the shots and the recording"
   cp "$build/lib.lib" lib.lib
 }

@@ -6,7 +6,7 @@ set -uo pipefail
 source "$(dirname "$0")/common.bash"
 e2e_begin "$@"
 require_program "$program"
-grep -aqi "qz_mood.mus" "$build/lib.lib" || skip "lib.lib holds no music yet"
+grep -aqi "qz_mood.mus" "$build/lib.lib" || die "lib.lib holds no music"
 
 cat >music.txt <<'SCRIPT'
 wait 4000

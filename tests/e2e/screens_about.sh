@@ -31,7 +31,7 @@ key F10
 EOF
 run_headless key 60 skip-title
 expect_field key_about.json currentMusic 6 "while the about screen shows"
-[[ $(field key_about.json currentMusic) == 6 ]] || skip "F1 does not open the about screen yet"
+[[ $(field key_about.json currentMusic) == 6 ]] || die "F1 does not open the about screen"
 expect_field key_about.json editEnabled 0 "while the about screen shows"
 expect_field key_about.json musicPlaying 1 "while the about screen shows"
 look same key_editor.png key_about.png && die "the about picture did not come"
@@ -103,7 +103,7 @@ dump back.json
 key F10
 EOF
 run_headless run 60 skip-title
-[[ $(field run_f1.json runStopRequested) == 0 ]] || skip "the run button does not start a run yet"
+[[ $(field run_f1.json runStopRequested) == 0 ]] || die "the run button does not start a run"
 [[ $(field run_f1.json currentMusic) != 6 ]] || die "F1 during a run opened the about screen"
 expect_field about_f1.json currentMusic 6 "F1 pressed again on the about screen"
 expect_field back.json editEnabled 1 "one key closes the about screen after a second F1"

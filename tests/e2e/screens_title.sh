@@ -30,7 +30,7 @@ key F10
 EOF
 run_headless alone 120
 [[ $(field alone_10s.json currentMusic) == 1 && $(field alone_10s.json patternUnlocked) == 0 ]] ||
-  skip "the program does not show the title yet (10 s in, currentMusic $(field alone_10s.json currentMusic))"
+  die "the program does not show the title (10 s in, currentMusic $(field alone_10s.json currentMusic))"
 
 [[ $(look max alone_start.png) == 0 ]] || die "the title does not start black"
 [[ $(look max alone_3s.png) -gt 0 ]] || die "nothing of the background shows after 3 s"

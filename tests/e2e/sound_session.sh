@@ -7,7 +7,7 @@ set -uo pipefail
 source "$(dirname "$0")/common.bash"
 e2e_begin "$@"
 need_headless_archive
-grep -aqi "qz_mood.mus" lib.lib || skip "lib.lib holds no music yet"
+grep -aqi "qz_mood.mus" lib.lib || die "lib.lib holds no music"
 
 cp "$e2e_dir/sound_session.txt" session.txt
 run_headless session 120

@@ -11,7 +11,7 @@ e2e_begin "$@"
 for tool in Xvfb xdotool import convert compare; do
   command -v "$tool" >/dev/null 2>&1 || skip "$tool is not installed (scripts/deps.sh installs it)"
 done
-[ -x "$build/colony-demo" ] || skip "no SDL build ($build/colony-demo)"
+[ -x "$build/colony-demo" ] || die "no SDL build ($build/colony-demo)"
 
 start_xvfb || skip "Xvfb did not start: $(cat "$work/xvfb.log")"
 export SDL_AUDIODRIVER=dummy

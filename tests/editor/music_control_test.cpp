@@ -16,8 +16,8 @@ class MusicControlTest : public ::testing::Test {
     harness::resetAll();
     platform::adlib::resetDriver();
     // The tests run in the build folder, where the build puts lib.lib.
-    if (openLibrary("lib.lib") != 1) GTEST_SKIP() << "no lib.lib in the build folder";
-    if (findEntry("qz_mood.mus", nullptr) < 0) GTEST_SKIP() << "lib.lib holds no music yet";
+    ASSERT_EQ(openLibrary("lib.lib"), 1) << "the build puts lib.lib in the build folder";
+    ASSERT_GE(findEntry("qz_mood.mus", nullptr), 0) << "lib.lib holds the music";
     platform::adlib::setCardPresent(true);
     detectMusicCard();
   }

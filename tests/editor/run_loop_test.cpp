@@ -2,7 +2,10 @@
 // field is stable, and what clicks do during a run.
 #include "editor/run_loop.h"
 
+#include <algorithm>
+
 #include "fixture.h"
+#include "gfx/layout.h"
 
 namespace {
 
@@ -71,49 +74,148 @@ TEST_F(RunLoopTest, TheRunMusicFollowsTheFieldSize) {
   }
 }
 
-TEST_F(RunLoopTest, AStillLifeIsNoLongerComputedButTheColoursTurn) {
-  std::memset(&cellField, 0, sizeof cellField);
-  resetCellField();
-  for (auto [c, r] : {std::pair{5, 5}, {6, 5}, {5, 6}, {6, 6}}) set(c, r);
-  auto* currentBefore = cellField.current;
-  colourStep = 98;
-  static int16_t* stepSeen;
-  static std::vector<int16_t> steps;
-  steps.clear();
-  stepSeen = &colourStep;
-  harness::probe = [] {
-    if (steps.empty() || steps.back() != *stepSeen) steps.push_back(*stepSeen);
-  };
-  stopAfter(500);
-  runLoop();
-  harness::probe = nullptr;
-  EXPECT_EQ(stableState, 1);
-  ASSERT_GE(steps.size(), 4u);
-  EXPECT_EQ(steps[0], 99);
-  EXPECT_EQ(steps[1], 1) << "the colour step wraps from 99 to 1";
-  EXPECT_EQ(steps[2], 2);
-  // One generation to find it stable, then none: the grids were exchanged once.
-  EXPECT_NE(cellField.current, currentBefore);
+// What a run does with F8 (idle when stable) on or off, at each speed, and
+// with one click during it. The field holds a block, a still life under
+// Conway's rule: with F8 on it is computed once, found stable and then only
+// its colours turn; with F8 off every pass computes it again. A change of rule
+// wakes an idle run: with survival on 3 neighbours off, the block dies.
+enum class During { Nothing, Scheme2, Clrs, Slower, Faster, StepButton, Survival3 };
+
+struct RunCase {
+  bool idleWhenStable;
+  int speed;
+  During click;
+};
+
+struct RunResult {
+  int generations = 0;  // grid exchanges seen
+  int colourTurns = 0;  // changes of colourStep seen
+  std::vector<uint16_t> grid;
+};
+
+class RunTable : public RunLoopTest {
+ protected:
+  std::vector<std::vector<uint8_t>> pictures;
+  void SetUp() override {
+    RunLoopTest::SetUp();
+    clearCellField();
+    for (auto [c, r] : {std::pair{5, 5}, {6, 5}, {5, 6}, {6, 6}}) set(c, r);
+    restoreAfterRun = 0;
+    using namespace layout;
+    setButtonArea(&editorButtons[CLRS_BUTTON], 76, 185, 10, 6);
+    setButtonArea(&editorButtons[SLOWER_BUTTON], 264, 125, 10, 10);
+    setButtonArea(&editorButtons[FASTER_BUTTON], 308, 125, 10, 10);
+    for (int d = 0; d < 9; ++d) {
+      setButtonArea(&editorButtons[FIRST_DIGIT_BUTTON + d], BIRTH_X[d], BIRTH_Y, 5, 6);
+      setButtonArea(&editorButtons[FIRST_DIGIT_BUTTON + 9 + d], SURVIVAL_X[d], SURVIVAL_Y, 5, 6);
+    }
+    for (int i = 0; i < 4; ++i) {
+      pictures.push_back(harness::picture(20, 10, static_cast<uint8_t>(60 + i), false));
+      speedPictures[i] = {279, 129, 299, 139, pictures.back().data(), nullptr};
+    }
+  }
+
+  static void clickOn(During what) {
+    switch (what) {
+      case During::Nothing: break;
+      case During::Scheme2: harness::click(5 + 7 * 2 + 1, 187); break;
+      case During::Clrs: harness::click(80, 188); break;
+      case During::Slower: harness::click(268, 129); break;
+      case During::Faster: harness::click(312, 129); break;
+      case During::StepButton: harness::click(270, 30); break;
+      case During::Survival3: harness::click(layout::SURVIVAL_X[3] + 2, layout::SURVIVAL_Y + 2); break;
+    }
+  }
+
+  RunResult run(const RunCase& c) {
+    idleWhenStable = c.idleWhenStable ? 1 : 0;
+    speedLevel = static_cast<int16_t>(c.speed);
+    static RunResult* result;
+    static const void* lastGrid;
+    static int16_t lastStep;
+    RunResult r;
+    result = &r;
+    lastGrid = cellField.current;
+    lastStep = colourStep;
+    harness::probe = [] {
+      if (cellField.current != lastGrid) ++result->generations;
+      if (colourStep != lastStep) ++result->colourTurns;
+      lastGrid = cellField.current;
+      lastStep = colourStep;
+    };
+    harness::wait(200);
+    clickOn(c.click);
+    stopAfter(600);
+    runLoop();
+    harness::probe = nullptr;
+    r.grid = grid();
+    return r;
+  }
+};
+
+TEST_F(RunTable, F8SpeedAndWhatIsClicked) {
+  const std::vector<uint16_t> block = grid();
+  const std::vector<uint16_t> empty(block.size(), 0);
+  for (bool idle : {true, false})
+    for (int speed = 0; speed < 4; ++speed)
+      for (During click : {During::Nothing, During::Scheme2, During::Clrs, During::Slower,
+                           During::Faster, During::StepButton, During::Survival3}) {
+        SCOPED_TRACE(testing::Message() << "F8 " << (idle ? "on" : "off") << ", speed " << speed
+                                        << ", click " << static_cast<int>(click));
+        harness::resetAll();
+        SetUp();
+        const RunResult r = run({idle, speed, click});
+
+        if (click == During::Survival3) {
+          EXPECT_EQ(survivalFlags[3], 0);
+          EXPECT_EQ(r.grid, empty) << "the block dies under the new rule";
+        } else {
+          EXPECT_EQ(r.grid, block);
+        }
+        if (idle && click != During::Survival3) {
+          EXPECT_EQ(r.generations, 1) << "found stable by its first generation, then idle";
+        } else {
+          EXPECT_GE(r.generations, 2);
+        }
+        if (!idle) {
+          EXPECT_GE(r.generations + 1, r.colourTurns) << "a generation in every pass";
+        }
+        if (click != During::Clrs) {
+          EXPECT_GE(r.colourTurns, 2) << "the colours turn while it idles";
+        }
+
+        EXPECT_EQ(colourScheme, click == During::Scheme2 ? 2 : 11);
+        EXPECT_EQ(colourCycling, click == During::Clrs ? 0 : 1);
+        const int expectedSpeed = click == During::Slower   ? std::min(speed + 1, 3)
+                                  : click == During::Faster ? std::max(speed - 1, 0)
+                                                            : speed;
+        EXPECT_EQ(speedLevel, expectedSpeed);
+        EXPECT_EQ(backStepCount, 0) << "the step button does nothing during a run";
+        EXPECT_EQ(clickPending, 0);
+      }
 }
 
-TEST_F(RunLoopTest, WithIdleOffAStillLifeKeepsBeingComputed) {
-  std::memset(&cellField, 0, sizeof cellField);
-  resetCellField();
-  for (auto [c, r] : {std::pair{5, 5}, {6, 5}, {5, 6}, {6, 6}}) set(c, r);
-  idleWhenStable = 0;
-  stopAfter(500);
-  runLoop();
-  EXPECT_EQ(stableState, 0);
-}
-
-TEST_F(RunLoopTest, DuringARunOnlyTheSchemesAndSpeedArrowsAct) {
-  harness::wait(100);
-  harness::click(5 + 7 * 2 + 1, 187);  // scheme 2
-  harness::click(270, 30);             // the step button: nothing
-  stopAfter(100);
-  runLoop();
-  EXPECT_EQ(colourScheme, 2);
-  EXPECT_EQ(clickPending, 0);
+// The slower the speed, the fewer passes a run makes in the same time, with F8
+// on (the colours still turn) and off (each pass computes). Small cells, whose
+// every pause outlasts the frame that a pass waits for anyway.
+TEST_F(RunTable, EachSlowerSpeedMakesFewerPasses) {
+  for (bool idle : {true, false}) {
+    SCOPED_TRACE(idle ? "F8 on" : "F8 off");
+    int previous = 0;
+    for (int speed = 0; speed < 4; ++speed) {
+      harness::resetAll();
+      SetUp();
+      fieldSize = SmallCells;
+      setFieldDimensions(SmallCells);
+      const RunResult r = run({idle, speed, During::Nothing});
+      const int passes = idle ? r.colourTurns : r.generations;
+      EXPECT_GE(passes, 2) << "speed " << speed;
+      if (speed > 0) {
+        EXPECT_LT(passes, previous) << "speed " << speed;
+      }
+      previous = passes;
+    }
+  }
 }
 
 }  // namespace

@@ -24,8 +24,8 @@ class SamplesLoadTest : public FilesTest {
  protected:
   void SetUp() override {
     FilesTest::SetUp();
-    if (!std::filesystem::exists(BUILD / "lib.lib") || !std::filesystem::is_directory(BUILD / "patterns"))
-      GTEST_SKIP() << "lib.lib or the built sample patterns are missing";
+    // The build makes both.
+    ASSERT_TRUE(std::filesystem::is_directory(BUILD / "patterns")) << "the built sample patterns";
     ASSERT_EQ(openLibrary((BUILD / "lib.lib").c_str()), 1);
   }
   void TearDown() override {

@@ -371,7 +371,7 @@ INSTANTIATE_TEST_SUITE_P(Library, TitleDamage, ::testing::ValuesIn(DAMAGES),
 // reveal and the slide, ends black and holds nothing afterwards.
 TEST_F(TitleTest, RunsOnTheBuiltLibrary) {
   const std::string path = std::string(COLONY_BINARY_DIR) + "/lib.lib";
-  if (!std::filesystem::exists(path)) GTEST_SKIP() << "no " << path << " built yet";
+  ASSERT_TRUE(std::filesystem::exists(path)) << "the build makes " << path;
   resetMachine(true);
   ASSERT_EQ(openLibrary(path.c_str()), 1);
   at(25, [] { click(); });

@@ -98,7 +98,7 @@ TEST_F(MessagesTest, TheReasonStandsCentredBetweenTheTwoLinesAndChangesNothingEl
 }
 
 TEST_F(MessagesTest, TheLockedNoticeGivesEditingBackAsItFoundIt) {
-  if (openLibrary("lib.lib") != 1) GTEST_SKIP() << "no lib.lib in the build folder";
+  ASSERT_EQ(openLibrary("lib.lib"), 1) << "the build puts lib.lib in the build folder";
   for (int16_t edit : {int16_t{0}, int16_t{1}}) {
     editEnabled = edit;
     std::vector<uint8_t> before(platform::videoMemory, platform::videoMemory + 64000);
