@@ -28,19 +28,9 @@ struct FuzzTarget {
   FuzzHarness run;
 };
 
-int fuzzLzss(const uint8_t* data, size_t size);
-int fuzzLibrary(const uint8_t* data, size_t size);
-int fuzzImage(const uint8_t* data, size_t size);
-int fuzzPictureSet(const uint8_t* data, size_t size);
-int fuzzPalette(const uint8_t* data, size_t size);
-int fuzzMusic(const uint8_t* data, size_t size);
-int fuzzLfCodec(const uint8_t* data, size_t size);
-int fuzzRle(const uint8_t* data, size_t size);
-int fuzzPlaintext(const uint8_t* data, size_t size);
-int fuzzRuleText(const uint8_t* data, size_t size);
-int fuzzPatternLoad(const uint8_t* data, size_t size);
-int fuzzSlots(const uint8_t* data, size_t size);
-int fuzzPointer(const uint8_t* data, size_t size);
+#define FUZZ_HARNESS(name, function) int function(const uint8_t* data, size_t size);
+#include "harnesses.def"
+#undef FUZZ_HARNESS
 
 extern const FuzzTarget fuzzTargets[];
 extern const size_t fuzzTargetCount;

@@ -19,8 +19,7 @@ main() {
   fi
   seconds=$1
   shift
-  all=(lzss library image picture_set palette music lf_codec rle plaintext rule_text
-       pattern_load slots pointer)
+  mapfile -t all < <(sed -n 's/^FUZZ_HARNESS(\([a-z_0-9]*\),.*/\1/p' fuzz/harnesses.def)
   harnesses=("$@")
   [ ${#harnesses[@]} -eq 0 ] && harnesses=("${all[@]}")
 

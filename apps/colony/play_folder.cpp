@@ -4,22 +4,18 @@
 #include <filesystem>
 #include <system_error>
 
+#include "platform/library_path.h"
+
 namespace fs = std::filesystem;
 
 namespace {
-
-fs::path executableFolder() {
-  std::error_code ec;
-  const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
-  return ec ? fs::path() : exe.parent_path();
-}
 
 // The sample patterns are found the way lib.lib is: beside the program (the
 // build folder's patterns/), then in the installed data folder.
 fs::path sampleFolder() {
   std::error_code ec;
   const fs::path folders[] = {
-      executableFolder() / "patterns",
+      fs::path(platform::executableFolder()) / "patterns",
 #ifdef COLONY_DATADIR
       fs::path(COLONY_DATADIR) / "patterns",
 #endif

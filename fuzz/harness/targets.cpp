@@ -4,19 +4,9 @@
 #include "harness.h"
 
 const FuzzTarget fuzzTargets[] = {
-    {"lzss", fuzzLzss},
-    {"library", fuzzLibrary},
-    {"image", fuzzImage},
-    {"picture_set", fuzzPictureSet},
-    {"palette", fuzzPalette},
-    {"music", fuzzMusic},
-    {"lf_codec", fuzzLfCodec},
-    {"rle", fuzzRle},
-    {"plaintext", fuzzPlaintext},
-    {"rule_text", fuzzRuleText},
-    {"pattern_load", fuzzPatternLoad},
-    {"slots", fuzzSlots},
-    {"pointer", fuzzPointer},
+#define FUZZ_HARNESS(name, function) {#name, function},
+#include "harnesses.def"
+#undef FUZZ_HARNESS
 };
 const size_t fuzzTargetCount = sizeof fuzzTargets / sizeof fuzzTargets[0];
 

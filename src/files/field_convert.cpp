@@ -9,23 +9,8 @@ namespace {
 // The next code point of a UTF-8 text; a byte that starts no valid sequence
 // gives U+FFFD and is passed over on its own.
 uint32_t nextCodePoint(const std::string& s, size_t* i) {
-  const auto byte = [&](size_t k) { return static_cast<uint8_t>(s[k]); };
-  const uint8_t b0 = byte(*i);
-  int length = b0 < 0x80 ? 1 : (b0 >> 5) == 6 ? 2 : (b0 >> 4) == 14 ? 3 : (b0 >> 3) == 30 ? 4 : 0;
-  if (length == 0 || *i + static_cast<size_t>(length) > s.size()) {
-    ++*i;
-    return 0xFFFD;
-  }
-  uint32_t cp = length == 1 ? b0 : b0 & (0x7F >> length);
-  for (int k = 1; k < length; ++k) {
-    const uint8_t b = byte(*i + static_cast<size_t>(k));
-    if ((b >> 6) != 2) {
-      ++*i;
-      return 0xFFFD;
-    }
-    cp = (cp << 6) | (b & 0x3F);
-  }
-  *i += static_cast<size_t>(length);
+  uint32_t cp = 0;
+  platform::nextUtf8(s, i, &cp);
   return cp;
 }
 

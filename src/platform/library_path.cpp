@@ -14,20 +14,20 @@ bool isFile(const std::filesystem::path& p) {
   return std::filesystem::is_regular_file(p, ec);
 }
 
-std::filesystem::path executableFolder() {
+}  // namespace
+
+std::string executableFolder() {
   std::error_code ec;
   std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-  return ec ? std::filesystem::path() : exe.parent_path();
+  return ec ? std::string() : exe.parent_path().string();
 }
-
-}  // namespace
 
 const char* findLibraryPath() {
   static std::string found;
   found = LIBRARY_NAME;
   if (isFile(LIBRARY_NAME)) return found.c_str();
   const std::filesystem::path candidates[] = {
-      executableFolder() / LIBRARY_NAME,
+      std::filesystem::path(executableFolder()) / LIBRARY_NAME,
 #ifdef COLONY_DATADIR
       std::filesystem::path(COLONY_DATADIR) / LIBRARY_NAME,
 #endif

@@ -12,8 +12,7 @@
 #include <vector>
 
 #include "music/compile.h"
-// By its path: "music/music.h" is the program's music control, found first.
-#include "../../tools/mklib/music/music.h"
+#include "music/pieces.h"
 #include "mus_events.h"
 
 namespace {

@@ -14,11 +14,11 @@
 #include <string>
 #include <vector>
 
-#include "../../tools/mklib/music/music.h"  // by path: "music/music.h" is the music control
+#include "music/pieces.h"
 #include "library_writer.h"
 #include "mus_events.h"
-#include "music/wav.h"
 #include "music/score.h"
+#include "platform/core/wav.h"
 #include "render_fixture.h"
 #include "res/library.h"
 
@@ -70,7 +70,7 @@ void writeForListening(const char* name, const std::vector<int16_t>& samples) {
   const char* dir = std::getenv("COLONY_MUSIC_WAV_DIR");
   if (dir == nullptr || *dir == 0) return;
   const std::string path = std::string(dir) + "/" + name + ".wav";
-  EXPECT_TRUE(writeWav(path, samples, RATE)) << path;
+  EXPECT_TRUE(platform::writeWav(path.c_str(), samples.data(), samples.size(), RATE)) << path;
 }
 
 TEST_P(Pieces, PlayOnceWithinTheirLengthWithTheirOwnBankAndNoClipping) {

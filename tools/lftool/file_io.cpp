@@ -1,10 +1,11 @@
 #include "file_io.h"
 
+#include "files/replace_file.h"
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <sys/stat.h>
-#include <unistd.h>
 #include <utility>
 
 namespace {
@@ -52,24 +53,6 @@ bool readWholeFile(const std::string& path, std::string* contents, std::string* 
 }
 
 bool writeFileAtomically(const std::string& path, const std::string& contents, std::string* reason) {
-  const std::string temp = path + ".tmp" + std::to_string(::getpid());
-  std::FILE* f = std::fopen(temp.c_str(), "wb");
-  if (f == nullptr) {
-    *reason = std::string("cannot create: ") + std::strerror(errno);
-    return false;
-  }
-  const bool written = std::fwrite(contents.data(), 1, contents.size(), f) == contents.size();
-  const bool flushed = std::fflush(f) == 0;
-  const bool closed = std::fclose(f) == 0;
-  if (!written || !flushed || !closed) {
-    *reason = "cannot write";
-    std::remove(temp.c_str());
-    return false;
-  }
-  if (std::rename(temp.c_str(), path.c_str()) != 0) {
-    *reason = std::string("cannot rename the temporary file into place: ") + std::strerror(errno);
-    std::remove(temp.c_str());
-    return false;
-  }
-  return true;
+  return replaceFile(path.c_str(), reinterpret_cast<const uint8_t*>(contents.data()), contents.size(),
+                     true, reason) == 1;
 }

@@ -14,8 +14,9 @@
 
 #include "art/art.h"
 #include "art/icon.h"
+#include "files/replace_file.h"
 #include "library_writer.h"
-#include "music/music.h"
+#include "music/pieces.h"
 
 namespace {
 
@@ -28,30 +29,6 @@ int fail(const std::string& reason) {
   return 1;
 }
 
-// Writes through a temporary file beside the target and renames it into
-// place, so that a build that fails halfway never leaves a torn lib.lib.
-bool writeAtomically(const std::string& path, const std::vector<uint8_t>& bytes,
-                     std::string& reason) {
-  const std::string temp = path + ".tmp" + std::to_string(::getpid());
-  std::FILE* f = std::fopen(temp.c_str(), "wb");
-  if (f == nullptr) {
-    reason = "cannot create " + temp + ": " + std::strerror(errno);
-    return false;
-  }
-  const bool written = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
-  const bool closed = std::fclose(f) == 0;
-  if (!written || !closed) {
-    reason = "cannot write " + temp;
-    std::remove(temp.c_str());
-    return false;
-  }
-  if (std::rename(temp.c_str(), path.c_str()) != 0) {
-    reason = "cannot rename " + temp + " to " + path + ": " + std::strerror(errno);
-    std::remove(temp.c_str());
-    return false;
-  }
-  return true;
-}
 
 }  // namespace
 
@@ -108,7 +85,9 @@ int main(int argc, char** argv) {
     const std::vector<uint8_t> library = buildLibrary(entries);
 
     std::string reason;
-    if (!writeAtomically(output, library, reason)) return fail(reason);
+    // Replaced only once complete: a build that fails halfway never leaves a torn lib.lib.
+    if (!replaceFile(output.c_str(), library.data(), library.size(), false, &reason))
+      return fail(output + ": " + reason);
 
     if (!sheet.empty()) {
       std::filesystem::create_directories(sheet, ec);

@@ -80,4 +80,25 @@ void appendUtf8(std::string& out, uint32_t cp) {
   }
 }
 
+bool nextUtf8(const std::string& text, size_t* i, uint32_t* codepoint) {
+  const auto byte = [&](size_t k) { return static_cast<uint8_t>(text[k]); };
+  const uint8_t b0 = byte(*i);
+  const int length = b0 < 0x80 ? 1 : (b0 >> 5) == 6 ? 2 : (b0 >> 4) == 14 ? 3 : (b0 >> 3) == 30 ? 4 : 0;
+  bool whole = length > 0 && *i + static_cast<size_t>(length) <= text.size();
+  uint32_t cp = length == 1 ? b0 : b0 & (0x7F >> length);
+  for (int k = 1; whole && k < length; ++k) {
+    const uint8_t b = byte(*i + static_cast<size_t>(k));
+    if ((b >> 6) != 2) whole = false;
+    cp = (cp << 6) | (b & 0x3F);
+  }
+  if (!whole) {
+    ++*i;
+    *codepoint = 0xFFFD;
+    return false;
+  }
+  *i += static_cast<size_t>(length);
+  *codepoint = cp;
+  return true;
+}
+
 }  // namespace platform

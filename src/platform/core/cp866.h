@@ -1,7 +1,8 @@
 // The program's character set as Unicode: the bytes of the built-in font
 // (code page 437 with the Cyrillic letters of code page 866) and the
 // characters their glyphs show, and those characters written as UTF-8. The
-// keyboard backend maps typed text with it; dumps and lftool write text with it.
+// keyboard backend and the headless script map typed text with it; dumps and
+// lftool read and write text with it.
 #pragma once
 
 #include <cstdint>
@@ -20,5 +21,10 @@ uint32_t cp866ToUnicode(uint8_t byte);
 
 // Appends the code point (at most U+10FFFF) to the text in UTF-8.
 void appendUtf8(std::string& out, uint32_t codepoint);
+
+// The one UTF-8 reader: the code point that starts at text[*i], *i moved past
+// it. A byte that starts no whole sequence gives U+FFFD and false, and *i
+// moves past that byte alone.
+bool nextUtf8(const std::string& text, size_t* i, uint32_t* codepoint);
 
 }  // namespace platform

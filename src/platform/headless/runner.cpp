@@ -12,7 +12,7 @@
 #include "platform/core/backend.h"
 #include "platform/core/inject.h"
 #include "platform/headless/dump.h"
-#include "platform/headless/wav.h"
+#include "platform/core/wav.h"
 #include "platform/platform.h"
 
 namespace platform {

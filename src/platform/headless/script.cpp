@@ -36,25 +36,6 @@ bool parseInt(const std::string& word, long lo, long hi, long* out) {
   return true;
 }
 
-// Reads one UTF-8 character; false on a malformed sequence.
-bool nextCodepoint(const std::string& s, size_t& i, uint32_t* cp) {
-  unsigned char c = static_cast<unsigned char>(s[i]);
-  int extra = c < 0x80             ? 0
-              : (c & 0xE0) == 0xC0 ? 1
-              : (c & 0xF0) == 0xE0 ? 2
-              : (c & 0xF8) == 0xF0 ? 3
-                                   : -1;
-  if (extra < 0 || i + static_cast<size_t>(extra) >= s.size()) return false;
-  uint32_t v = extra == 0 ? c : c & (0x3F >> extra);
-  for (int k = 1; k <= extra; ++k) {
-    unsigned char d = static_cast<unsigned char>(s[i + static_cast<size_t>(k)]);
-    if ((d & 0xC0) != 0x80) return false;
-    v = (v << 6) | (d & 0x3F);
-  }
-  i += static_cast<size_t>(extra) + 1;
-  *cp = v;
-  return true;
-}
 
 struct Builder {
   std::vector<ScriptStep>& steps;
@@ -167,7 +148,7 @@ bool parseScript(const std::string& text, std::vector<ScriptStep>& steps, std::s
       if (typed.empty()) return fail("type needs text");
       for (size_t i = 0; i < typed.size();) {
         uint32_t cp;
-        if (!nextCodepoint(typed, i, &cp)) return fail("type: text is not UTF-8");
+        if (!nextUtf8(typed, &i, &cp)) return fail("type: text is not UTF-8");
         uint8_t scan;
         bool shift;
         if (cp < 0x80 && keyForCharacter(static_cast<char>(cp), &scan, &shift)) {

@@ -102,12 +102,10 @@ void keyUp(const SDL_KeyboardEvent& k) {
 }
 
 void text(const char* utf8) {
-  const unsigned char* p = reinterpret_cast<const unsigned char*>(utf8);
-  while (*p != 0) {
-    uint32_t cp = *p++;
-    int extra = cp < 0x80 ? 0 : (cp & 0xE0) == 0xC0 ? 1 : (cp & 0xF0) == 0xE0 ? 2 : 3;
-    cp &= extra == 0 ? 0x7F : 0x3F >> extra;
-    for (int i = 0; i < extra && (*p & 0xC0) == 0x80; ++i) cp = (cp << 6) | (*p++ & 0x3F);
+  const std::string typed(utf8);
+  for (size_t i = 0; i < typed.size();) {
+    uint32_t cp = 0;
+    nextUtf8(typed, &i, &cp);
     const int byte = cp866FromUnicode(cp);
     if (pendingText) {
       // The key's one BIOS code carries the typed character; a character the

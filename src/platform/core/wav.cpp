@@ -1,8 +1,8 @@
-#include "platform/headless/wav.h"
+#include "platform/core/wav.h"
 
 #include <cstring>
 
-namespace platform::headless {
+namespace platform {
 namespace {
 
 void put16(uint8_t* p, uint32_t v) {
@@ -70,4 +70,11 @@ bool wavClose(WavWriter& w) {
   return !w.failed;
 }
 
-}  // namespace platform::headless
+bool writeWav(const char* path, const int16_t* samples, size_t frames, int sampleRate) {
+  WavWriter w;
+  if (!wavOpen(w, path, sampleRate)) return false;
+  wavAppend(w, samples, frames);
+  return wavClose(w);
+}
+
+}  // namespace platform

@@ -1,12 +1,13 @@
-// A mono 16-bit PCM WAV file written as the samples come; the sizes in its
-// header are filled in when it is closed.
+// The one WAV writer (the headless recording, mklib's rendered pieces): a mono
+// 16-bit PCM file written as the samples come; the sizes in its header are
+// filled in when it is closed.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 
-namespace platform::headless {
+namespace platform {
 
 struct WavWriter {
   std::FILE* file = nullptr;
@@ -20,4 +21,7 @@ void wavAppend(WavWriter& w, const int16_t* samples, size_t frames);
 // Writes the header's sizes and closes the file; false when any write failed.
 bool wavClose(WavWriter& w);
 
-}  // namespace platform::headless
+// A whole recording at once; false when the file could not be written.
+bool writeWav(const char* path, const int16_t* samples, size_t frames, int sampleRate);
+
+}  // namespace platform

@@ -1,6 +1,6 @@
 // The pieces of the archive: every score under assets/music becomes a ".mus"
 // and a ".snd" entry named after the score's file.
-#include "music.h"
+#include "pieces.h"
 
 #include <filesystem>
 #include <stdexcept>
