@@ -2,6 +2,8 @@
 // lie on the screen without overlapping, the background shows each face where
 // its button is, the dialogs' answer buttons lie on their planks, and the
 // file selector's rows and buttons lie inside its window.
+#include <unistd.h>
+
 #include <cstdio>
 
 #include "art_fixture.h"
@@ -19,8 +21,12 @@ constexpr uint8_t DIGIT_GROUND = 254;
 // pictures: the areas and pictures the program itself hit-tests and draws.
 class EditorLayout : public ::testing::Test {
  protected:
+  // One archive per process: ctest runs the cases side by side.
+  static std::string path() {
+    return ::testing::TempDir() + "layout_test." + std::to_string(::getpid()) + ".lib";
+  }
   static void SetUpTestSuite() {
-    const std::string path = ::testing::TempDir() + "layout_test.lib";
+    const std::string path = EditorLayout::path();
     const std::vector<uint8_t> bytes = buildLibrary(artEntries());
     std::FILE* file = std::fopen(path.c_str(), "wb");
     ASSERT_NE(file, nullptr);
@@ -32,7 +38,7 @@ class EditorLayout : public ::testing::Test {
   }
   static void TearDownTestSuite() {
     closeLibrary();
-    std::remove((::testing::TempDir() + "layout_test.lib").c_str());
+    std::remove(path().c_str());
   }
 };
 
