@@ -138,11 +138,11 @@ std::string pieceName(const testing::TestParamInfo<PieceCase>& param) { return p
 INSTANTIATE_TEST_SUITE_P(Archive, Pieces, testing::ValuesIn(PIECES), pieceName);
 INSTANTIATE_TEST_SUITE_P(Archive, RepeatingPieces, testing::ValuesIn(repeating()), pieceName);
 
-TEST(PieceSet, RunPiecesGetFasterAndBusierFromLargeToSmallCells) {
-  // Beats and notes per second, once through each run piece.
+TEST(PieceSet, RunPiecesGetFasterAndBusierFromLargeToSmallCellsAndTheMoodIsCalmer) {
+  // Beats and notes per second, once through the mood piece and each run piece.
   std::vector<double> rates;
   std::vector<int> tempos;
-  for (const char* name : {"qz_run_l", "qz_run_m", "qz_run_s"}) {
+  for (const char* name : {"qz_mood", "qz_run_l", "qz_run_m", "qz_run_s"}) {
     CompiledPiece piece;
     std::vector<std::string> errors;
     ASSERT_TRUE(compileScoreFile(std::string(COLONY_SOURCE_DIR) + "/assets/music/" + name + ".score",
@@ -153,10 +153,12 @@ TEST(PieceSet, RunPiecesGetFasterAndBusierFromLargeToSmallCells) {
     const double seconds = piece.totalTicks * 60.0 / (piece.tempo * TICKS_PER_BEAT);
     rates.push_back(notes / seconds);
   }
-  EXPECT_LT(tempos[0], tempos[1]);
-  EXPECT_LT(tempos[1], tempos[2]);
-  EXPECT_LT(rates[0], rates[1]);
-  EXPECT_LT(rates[1], rates[2]);
+  for (size_t i = 1; i + 1 < tempos.size(); ++i) {
+    EXPECT_LT(tempos[i], tempos[i + 1]);
+    EXPECT_LT(rates[i], rates[i + 1]);
+  }
+  EXPECT_LT(tempos[0], tempos[1]) << "the mood piece is slower than any run piece";
+  EXPECT_LT(2 * rates[0], rates[1]) << "and has well fewer notes";
 }
 
 struct Heard {

@@ -25,7 +25,7 @@ constexpr size_t QUIET_FRAMES = SAMPLE_RATE / 20;
 // of a pad steps the DC; a first-order high-pass lets each step through for its
 // time constant. At 16 Hz (10 ms) the mean over any second of the pieces stays
 // below -50 dBFS; at 10 Hz the mood piece's held chords reached -48.6. The
-// lowest note the pieces play, E1 at 41 Hz, loses 0.7 dB.
+// lowest note the pieces play, E1 at 41 Hz, loses 0.6 dB.
 constexpr double CUTOFF_HZ = 16.0;
 constexpr size_t BLOCK_FRAMES = 1024;
 const double POLE = std::exp(-2.0 * std::numbers::pi * CUTOFF_HZ / SAMPLE_RATE);
