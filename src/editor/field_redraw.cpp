@@ -26,10 +26,14 @@ int redrawField() {
 }
 
 int redrawFieldFull() {
+  // Marked as a redraw like the one above, so that nothing (F1) takes the
+  // half-drawn screen away meanwhile.
+  fieldRedrawing = 1;
   hideCursor();
   clearPreviousRect(fieldOriginCol, fieldOriginRow, fieldWords, fieldRows);
   int unchanged = drawActiveField();
   showCursor();
+  fieldRedrawing = 0;
   return unchanged;
 }
 

@@ -56,7 +56,8 @@ bool isCtrlHotKey(int key) { return ctrlHeld && (key == KEY_C || key == KEY_V); 
 void runHotKey(const HotKey& hotKey) {
   bool allowed = hotKey.when == HotKeyWhen::Always ||
                  (hotKey.when == HotKeyWhen::NoRun && !runInProgress()) ||
-                 (hotKey.when == HotKeyWhen::EditingAndNoRun && editEnabled && !runInProgress());
+                 (hotKey.when == HotKeyWhen::EditingAndNoRun && editEnabled && !runInProgress() &&
+                  !fieldRedrawing);
   if (hotKey.action && allowed) hotKey.action();
 }
 
@@ -78,11 +79,24 @@ void handleKey(int key) {
   }
 }
 
-void handlePress() {
+struct Cover {
+  int left, top, right, bottom;
+};
+constexpr int MAX_COVERS = 8;
+Cover covers[MAX_COVERS] = {};
+int coverCount = 0;
+
+bool covered(int x, int y) {
+  for (int i = 0; i < coverCount && i < MAX_COVERS; ++i)
+    if (x >= covers[i].left && x <= covers[i].right && y >= covers[i].top && y <= covers[i].bottom) return true;
+  return false;
+}
+
+void handlePress(const InputState* state) {
   leftPressPending = 0;
   clickPending = 1;
   newStroke = 1;
-  if (pressResponder) pressResponder();
+  if (pressResponder && !covered(state->x, state->y)) pressResponder();
   leftHeld = 1;
 }
 
@@ -102,8 +116,20 @@ void setCtrlHotKey(int key, HotKeyWhen when, void (*action)()) {
 
 void setPressResponder(void (*responder)()) { pressResponder = responder; }
 
+void coverScreenArea(int left, int top, int right, int bottom) {
+  // Deeper than any run of the program nests: the latest counts, kept in the last place.
+  int at = coverCount < MAX_COVERS ? coverCount : MAX_COVERS - 1;
+  covers[at] = {left, top, right, bottom};
+  ++coverCount;
+}
+
+void uncoverScreenArea() {
+  if (coverCount > 0) --coverCount;
+}
+
 void resetDispatcher() {
   leftPressPending = leftHeld = clickPending = rightReleased = keyPressed = newStroke = 0;
+  coverCount = 0;
   for (int i = 0; i < 3; ++i) lastCellCol[i] = lastCellRow[i] = -1;
 }
 
@@ -121,7 +147,7 @@ void dispatchInputEvent(int mask, InputState* state) {
   if (inCursorCode) return;  // presses are kept for the next event
 
   if (mask & EV_KEY) handleKey(state->key);
-  if (leftPressPending) handlePress();
+  if (leftPressPending) handlePress(state);
   if (leftHeld && editEnabled && inFieldArea(state->x, state->y)) editCellAt(state);
   if (mask == EV_MOVE) {
     pointerX = state->x;

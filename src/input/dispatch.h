@@ -21,8 +21,9 @@ inline constexpr int KEY_F1 = 59, KEY_F2 = 60, KEY_F3 = 61, KEY_F4 = 62, KEY_F5 
 // With Ctrl held: copy the field, paste a pattern.
 inline constexpr int KEY_C = 46, KEY_V = 47;
 
-// When a hot key acts: the about screen waits for editing to be on and no
-// run, the quick save for no run.
+// When a hot key acts: the about screen waits for editing to be on, no run
+// and no field redraw in progress (it would take the half-drawn screen with
+// it), the quick save for no run.
 enum class HotKeyWhen { Always, NoRun, EditingAndNoRun };
 
 // The hot keys whose work lies above the input layer (F1, F2, F10), filled in
@@ -36,6 +37,21 @@ void setCtrlHotKey(int key, HotKeyWhen when, void (*action)());
 // toggles, which act at the moment of the press even during a run. The panel
 // installs it when its buttons are bound; nullptr: a press only sets the flags.
 void setPressResponder(void (*responder)());
+
+// Pictures that stand over the editor's panel (the about screen and
+// the message screens): while one covers the place of a press, the press only
+// sets the flags (a click that the picture waits for) and never reaches the
+// press responder, so no rule lamp or digit hidden under it toggles. Covers
+// nest; uncoverScreenArea takes away the latest.
+void coverScreenArea(int left, int top, int right, int bottom);
+void uncoverScreenArea();
+// A cover for as long as the record lives.
+struct ScreenCover {
+  ScreenCover(int left, int top, int right, int bottom) { coverScreenArea(left, top, right, bottom); }
+  ~ScreenCover() { uncoverScreenArea(); }
+  ScreenCover(const ScreenCover&) = delete;
+  ScreenCover& operator=(const ScreenCover&) = delete;
+};
 
 void dispatchInputEvent(int mask, InputState* state);
 

@@ -7,6 +7,7 @@
 #include "input/cursor.h"
 #include "input/dispatch.h"
 #include "music/music.h"
+#include "platform/platform.h"
 #include "res/library.h"
 #include "screens/held.h"
 #include "engine/blocks.h"
@@ -21,6 +22,9 @@ constexpr int SLIDE_STEP = 2;
 void showAbout() {
   hideCursor();
   editEnabled = 0;
+  // The picture stands over the whole screen: a click there closes it and
+  // reaches nothing under it.
+  ScreenCover cover(0, 0, platform::SCREEN_WIDTH - 1, platform::SCREEN_HEIGHT - 1);
 
   HeldBlock picture(allocateOrQuit(SCREEN_BLOCK_BYTES));
   // Cleared first: an "f1.img" shorter than a screen shows black below its end

@@ -35,6 +35,7 @@ void showOutOfMemoryScreen() {
 
 void showDiskProblem(const char* reason) {
   hideCursor();
+  ScreenCover cover(32, 20, 256, 68);
   Button save = {};
   saveScreenArea(&save, layout::MESSAGE_X1, layout::MESSAGE_Y1, layout::MESSAGE_X2, layout::MESSAGE_Y2);
   drawMessage("     DISK PROBLEM!         ");
@@ -62,6 +63,7 @@ void showLockedNotice() {
   loadButton(&notice, "youmust.img", layout::NOTICE_X, layout::NOTICE_Y);
   Button save = {};
   saveScreenArea(&save, notice.left, notice.top, notice.right, notice.bottom);
+  ScreenCover cover(notice.left, notice.top, notice.right, notice.bottom);
   drawButtonUp(&notice);
   waitForKeyOrClick();
   drawButtonUp(&save);

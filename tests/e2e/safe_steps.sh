@@ -5,7 +5,8 @@
 # cannot be deleted is reported and the program goes on; the private step
 # folder is made on the first STEP, not at start, and goes at a hang-up, an
 # interrupt and a termination too; folders that killed runs left go at the
-# next start, and no other folder does.
+# next start, and no other folder does. A click on the about screen closes it
+# and never toggles a rule digit hidden under it.
 set -uo pipefail
 source "$(dirname "$0")/common.bash"
 e2e_begin "$@"
@@ -138,7 +139,20 @@ def broken_case(how):
                       + look + ["shot back.png", "click 150 60", "wait 300", "dump after.json"] + quit,
                 check=broken_check(how))
 
+digit3 = "click 223 182"   # birth digit 3, under the about screen
+def untouched_rule(what):
+    def check_it(r):
+        quit_cleanly(r, what)
+        before, after = r.dump("before.json"), r.dump("after.json")
+        check(after["birthFlags"] == before["birthFlags"] and after["survivalFlags"] == before["survivalFlags"],
+              "%s: the click did not reach the rule under the picture" % what)
+        check(after["editEnabled"] == 1, "%s: the click closed the picture" % what)
+    return check_it
+
 cases = [
+    dict(name="about-click", library=library, check=untouched_rule("about screen"),
+         lines=start + look + ["dump before.json", "key F1", "wait 2500", digit3, "wait 3000"] + look
+               + ["dump after.json"] + quit),
     dict(name="full-disk", fsize=3000, library=library, env={"TMPDIR": temp_of("full-disk")},
          lines=start + conway + glider + look + ["dump before.json", step, "wait 300"] + shot_then_click("full.png")
                + ["dump stepped.json", back, "wait 300", "dump after_back.json"] + quit,

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "cursor_fixture.h"
+#include "editor/field_redraw.h"
 #include "editor/rule_panel.h"
 #include "input/input_layer.h"
 #include "engine/blocks.h"
@@ -133,6 +134,60 @@ TEST_F(DispatchTest, RuleButtonsToggleAtThePressEvenDuringARun) {
   harness::drain();
   EXPECT_EQ(neighbourFlags[0], 1);
   EXPECT_EQ(neighbourFlags[6], 0) << "pressed twice";
+}
+
+TEST_F(DispatchTest, APictureOverThePanelTakesTheClickAndNothingUnderItToggles) {
+  struct Case {
+    const char* what;
+    int left, top, right, bottom;
+    bool toggles;
+  } cases[] = {
+      {"the about screen", 0, 0, 319, 199, false},
+      {"a picture over the digits alone", 200, 178, 265, 187, false},
+      {"the DISK PROBLEM box, beside the panel", 32, 20, 256, 68, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    birthFlags[3] = 0;
+    clickPending = 0;
+    {
+      ScreenCover cover(c.left, c.top, c.right, c.bottom);
+      harness::click(201 + 7 * 3 + 2, 183);  // birth digit 3
+      harness::drain();
+      EXPECT_EQ(birthFlags[3], c.toggles ? 1 : 0);
+      EXPECT_EQ(clickPending, c.toggles ? 0 : 1) << "a covering picture gets the click that closes it";
+    }
+  }
+  clickPending = 0;
+  harness::click(201 + 7 * 3 + 2, 183);
+  harness::drain();
+  EXPECT_EQ(birthFlags[3], 0) << "uncovered, the digit toggles again (back off)";
+}
+
+int aboutOpened = 0;
+void openAbout() { ++aboutOpened; }
+
+TEST_F(DispatchTest, F1IsRefusedWhileTheFieldIsRedrawn) {
+  allocateScreenBlock();
+  setHotKey(KEY_F1, HotKeyWhen::EditingAndNoRun, openAbout);
+  for (auto redraw : {redrawField, redrawFieldFull}) {
+    aboutOpened = 0;
+    fieldSize = SmallCells;
+    setFieldDimensions(SmallCells);
+    // F1 comes while the small cells wait for the retrace to be shown.
+    platform::HostEvent f1{platform::HostEvent::Key};
+    f1.scan = KEY_F1;
+    f1.down = true;
+    harness::pending.push_back({harness::now() + 1000, f1});
+    redraw();
+    harness::drain();
+    EXPECT_EQ(aboutOpened, 0) << "F1 during the redraw does nothing";
+    EXPECT_EQ(fieldRedrawing, 0);
+    key(KEY_F1);
+    EXPECT_EQ(aboutOpened, 1) << "and works once the field is drawn";
+  }
+  setHotKey(KEY_F1, HotKeyWhen::EditingAndNoRun, nullptr);
+  releaseScreenBlock();
 }
 
 TEST_F(DispatchTest, InsideCursorCodeKeysAreIgnoredAndPressesWaitForTheNextEvent) {
