@@ -4,7 +4,7 @@
 set -euo pipefail
 packages=(build-essential cmake pkg-config git libsdl2-dev libadplug-dev libpng-dev
           libgtest-dev libbenchmark-dev xvfb xdotool x11-utils imagemagick python3 sox
-          clang libclang-rt-14-dev)
+          clang libclang-rt-14-dev dpkg-dev lintian)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

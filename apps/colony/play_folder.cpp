@@ -10,18 +10,14 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The sample patterns are found the way lib.lib is: beside the program (the
-// build folder's patterns/), then in the installed data folder.
+// The sample patterns are found the way lib.lib is: in patterns/ of the first
+// data folder that has one (the build folder's, then an installed tree's).
 fs::path sampleFolder() {
   std::error_code ec;
-  const fs::path folders[] = {
-      fs::path(platform::executableFolder()) / "patterns",
-#ifdef COLONY_DATADIR
-      fs::path(COLONY_DATADIR) / "patterns",
-#endif
-  };
-  for (const fs::path& f : folders)
-    if (f.has_parent_path() && fs::is_directory(f, ec)) return f;
+  for (const fs::path& data : platform::dataFolders()) {
+    const fs::path f = data / "patterns";
+    if (fs::is_directory(f, ec)) return f;
+  }
   return {};
 }
 
