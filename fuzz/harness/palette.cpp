@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "gfx/palette.h"
+#include "gfx/palette_file.h"
 #include "harness.h"
 #include "platform/platform.h"
 #include "res/library.h"
-#include "gfx/palette_file.h"
 #include "support.h"
 
 int fuzzPalette(const uint8_t* data, size_t size) {

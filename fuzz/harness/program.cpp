@@ -5,13 +5,13 @@
 #include <vector>
 
 #include "editor/rule_panel.h"
+#include "engine/blocks.h"
 #include "engine/field.h"
 #include "gfx/screen.h"
 #include "platform/core/backend.h"
 #include "platform/core/events.h"
 #include "platform/platform.h"
 #include "res/library.h"
-#include "engine/blocks.h"
 #include "shell/program_state.h"
 #include "state/state.h"
 #include "support.h"

@@ -6,9 +6,9 @@
 #include "gfx/layout.h"
 #include "input/cursor.h"
 #include "input/dispatch.h"
+#include "input/ticks.h"
 #include "platform/platform.h"
 #include "state/state.h"
-#include "input/ticks.h"
 #include "ui/button.h"
 #include "ui/text_entry.h"
 

@@ -4,11 +4,11 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "engine/blocks.h"
 #include "gfx/layout.h"
 #include "gfx/picture_set.h"
 #include "gfx/slide.h"
 #include "res/library.h"
-#include "engine/blocks.h"
 #include "state/fatal.h"
 
 Button editorButtons[EDITOR_BUTTON_COUNT] = {};

@@ -1,10 +1,10 @@
 #include "editor/field_redraw.h"
 
+#include "engine/blocks.h"
 #include "engine/display.h"
 #include "engine/field.h"
 #include "gfx/layout.h"
 #include "input/cursor.h"
-#include "engine/blocks.h"
 #include "state/state.h"
 
 namespace {

@@ -42,9 +42,8 @@ char* fileNames[FILE_TABLE_SIZE];
 int fileCount = 0;
 static EmptyTable emptyTable;
 
-// Names used to be copied up to their first "." without a look at their length;
-// now a name that the name entry could not type back, or that would not fit
-// the current name's 14 bytes, is not listed at all.
+// A name that the name entry could not type back, or that would not fit the
+// current name's 14 bytes, is not listed at all.
 bool splitPatternFileName(const std::string& fileName, std::string* stem, std::string* extension) {
   size_t dot = fileName.find('.');
   if (dot == std::string::npos || dot == 0 || dot > FILE_STEM_MAX) return false;

@@ -4,16 +4,16 @@
 #include <cstring>
 
 #include "editor/field_redraw.h"
+#include "engine/blocks.h"
 #include "files/file_list.h"
 #include "files/pattern_files.h"
 #include "files/save_as.h"
 #include "gfx/layout.h"
 #include "input/cursor.h"
-#include "engine/blocks.h"
-#include "ui/messages.h"
 #include "state/state.h"
 #include "ui/dialogs.h"
 #include "ui/glyph_text.h"
+#include "ui/messages.h"
 #include "ui/panel.h"
 
 const char* visibleNames[FILE_ROWS] = {};

@@ -7,13 +7,13 @@
 #include "editor/field_redraw.h"
 #include "editor/rule_panel.h"
 #include "editor/schemes.h"
-#include "files/step_history.h"
 #include "engine/display.h"
 #include "engine/field.h"
 #include "files/replace_file.h"
+#include "files/step_history.h"
 #include "input/cursor.h"
-#include "ui/messages.h"
 #include "state/state.h"
+#include "ui/messages.h"
 
 namespace {
 

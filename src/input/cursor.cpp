@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "engine/blocks.h"
 #include "gfx/layout.h"
 #include "input/dispatch.h"
 #include "input/input_layer.h"
 #include "platform/platform.h"
 #include "state/fatal.h"
-#include "engine/blocks.h"
 
 const Image* cursorPicture = nullptr;
 int16_t hotX = 0, hotY = 0;

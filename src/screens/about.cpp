@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "engine/blocks.h"
 #include "gfx/screen.h"
 #include "gfx/slide.h"
 #include "input/cursor.h"
@@ -10,7 +11,6 @@
 #include "platform/platform.h"
 #include "res/library.h"
 #include "screens/held.h"
-#include "engine/blocks.h"
 #include "state/state.h"
 
 namespace {

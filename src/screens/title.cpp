@@ -3,16 +3,16 @@
 #include <cstring>
 
 #include "gfx/palette.h"
+#include "gfx/palette_file.h"
+#include "gfx/picture_set.h"
 #include "input/dispatch.h"
+#include "input/ticks.h"
 #include "music/music.h"
 #include "platform/platform.h"
 #include "res/library.h"
 #include "screens/held.h"
-#include "gfx/picture_set.h"
 #include "state/fatal.h"
-#include "gfx/palette_file.h"
 #include "state/state.h"
-#include "input/ticks.h"
 #include "ui/button.h"
 
 namespace {

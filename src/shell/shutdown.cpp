@@ -2,12 +2,12 @@
 
 #include <cstdio>
 
+#include "engine/blocks.h"
 #include "files/step_history.h"
 #include "input/cursor.h"
 #include "music/music.h"
 #include "platform/platform.h"
 #include "res/library.h"
-#include "engine/blocks.h"
 #include "state/state.h"
 
 const char* const closingBanner = "Colony " COLONY_VERSION ": life goes on without you.\n";

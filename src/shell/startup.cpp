@@ -6,12 +6,14 @@
 
 #include "editor/editor_screen.h"
 #include "editor/rule_panel.h"
-#include "files/step_history.h"
+#include "engine/blocks.h"
 #include "engine/display.h"
 #include "engine/field.h"
+#include "files/step_history.h"
 #include "gfx/font.h"
 #include "gfx/layout.h"
 #include "gfx/palette.h"
+#include "gfx/palette_file.h"
 #include "input/cursor.h"
 #include "input/dispatch.h"
 #include "music/music.h"
@@ -20,15 +22,13 @@
 #include "res/library.h"
 #include "screens/about.h"
 #include "screens/title.h"
-#include "engine/blocks.h"
-#include "ui/messages.h"
-#include "gfx/palette_file.h"
 #include "shell/clipboard.h"
 #include "shell/confirm_quit.h"
 #include "shell/open_file.h"
 #include "shell/quick_save.h"
 #include "shell/shutdown.h"
 #include "state/state.h"
+#include "ui/messages.h"
 
 // The current directory first, then beside the executable, then the installed
 // data directory; "lib.lib" itself when none holds it.

@@ -2,11 +2,11 @@
 
 #include "editor/field_redraw.h"
 #include "editor/place_rectangle.h"
-#include "engine/field.h"
 #include "engine/cell_sizes.h"
-#include "state/state.h"
+#include "engine/field.h"
 #include "input/ticks.h"
 #include "slots/slot_store.h"
+#include "state/state.h"
 
 namespace {
 

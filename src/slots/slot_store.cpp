@@ -132,8 +132,7 @@ void saveSlots() {
   static uint8_t bytes[SLOT_FILE_BYTES];
   slotFileBytes(bytes);
   releaseSlots();
-  // The slot file used to be truncated before it was written; now the old one
-  // stays until the new one is complete.
+  // The old slot file stays until the new one is complete.
   WriteProblem problem = WriteProblem::None;
   if (!replaceFile(SLOT_FILE_NAME, bytes, sizeof bytes, true, nullptr, &problem))
     showDiskProblem(writeProblemReason(problem));

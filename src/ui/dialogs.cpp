@@ -2,12 +2,12 @@
 
 #include <cstring>
 
+#include "engine/blocks.h"
 #include "gfx/font.h"
 #include "gfx/layout.h"
 #include "input/cursor.h"
-#include "engine/blocks.h"
-#include "state/state.h"
 #include "input/ticks.h"
+#include "state/state.h"
 #include "ui/glyph_text.h"
 #include "ui/panel.h"
 #include "ui/text_entry.h"

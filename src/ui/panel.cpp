@@ -2,8 +2,8 @@
 
 #include "input/cursor.h"
 #include "input/dispatch.h"
-#include "platform/platform.h"
 #include "input/ticks.h"
+#include "platform/platform.h"
 
 int pollPanel(const Button* buttons, int count) {
   showCursor();

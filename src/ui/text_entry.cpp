@@ -5,8 +5,8 @@
 
 #include "gfx/screen.h"
 #include "input/cursor.h"
-#include "platform/platform.h"
 #include "input/ticks.h"
+#include "platform/platform.h"
 #include "ui/button.h"
 
 namespace {

@@ -14,11 +14,11 @@
 #include <string>
 #include <vector>
 
-#include "files/step_history.h"
 #include "files/lf_codec.h"
 #include "files/pattern_files.h"
-#include "gfx/palette.h"
+#include "files/step_history.h"
 #include "files_fixture.h"
+#include "gfx/palette.h"
 #include "res/library.h"
 #include "shell/dump.h"
 

@@ -9,8 +9,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "harness.h"
 #include "engine/blocks.h"
+#include "harness.h"
 
 class CursorFixture : public ::testing::Test {
  protected:

@@ -2,9 +2,9 @@
 // bottom edge, and redraws when the mouse moves.
 #include <gtest/gtest.h>
 
+#include "engine/blocks.h"
 #include "harness.h"
 #include "input/input_layer.h"
-#include "engine/blocks.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include "cursor_fixture.h"
 #include "editor/field_redraw.h"
 #include "editor/rule_panel.h"
-#include "input/input_layer.h"
 #include "engine/blocks.h"
+#include "input/input_layer.h"
 
 namespace {
 

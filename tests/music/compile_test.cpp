@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
+#include "mus_events.h"
 #include "music/compile.h"
 #include "music/pieces.h"
-#include "mus_events.h"
 
 namespace {
 

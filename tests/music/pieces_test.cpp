@@ -14,9 +14,9 @@
 #include <string>
 #include <vector>
 
-#include "music/pieces.h"
 #include "library_writer.h"
 #include "mus_events.h"
+#include "music/pieces.h"
 #include "music/score.h"
 #include "platform/core/wav.h"
 #include "render_fixture.h"

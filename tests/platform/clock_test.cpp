@@ -1,7 +1,7 @@
 // The tick and frame clocks on the virtual backend: what the waits cost in
 // (virtual) time, the tick counter's 32-bit wrap, and times far beyond a day.
-#include "platform_fixture.h"
 #include "input/ticks.h"
+#include "platform_fixture.h"
 
 namespace {
 

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/blocks.h"
 #include "input/cursor.h"
 #include "screens/about.h"
 #include "screens_fixture.h"
-#include "engine/blocks.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "../input/cursor_fixture.h"
-#include "res/library.h"
 #include "engine/blocks.h"
+#include "res/library.h"
 #include "ui/messages.h"
 
 namespace {

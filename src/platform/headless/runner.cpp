@@ -11,8 +11,8 @@
 #include "platform/adlib/driver.h"
 #include "platform/core/backend.h"
 #include "platform/core/inject.h"
-#include "platform/headless/dump.h"
 #include "platform/core/wav.h"
+#include "platform/headless/dump.h"
 #include "platform/platform.h"
 
 namespace platform {
