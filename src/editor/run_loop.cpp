@@ -52,6 +52,7 @@ void onePass() {
     if (stableState == 2) stableState = 0;
     stepGeneration(birthFlags, survivalFlags, neighbourFlags, fieldWords, fieldRows,
                    fieldOriginCol, fieldOriginRow);
+    ++generation;
   }
 
   // The colours keep turning while the field idles.
@@ -70,6 +71,16 @@ void onePass() {
   }
 
   if (speedLevel != 0) speedPause();
+}
+
+// At full speed with the colours standing still, nothing paces a pass but the
+// pass itself: passes follow one another until a poll is due (a frame to show,
+// or about a millisecond gone), so each frame shows the newest generation and
+// input still acts within the millisecond. A field that idles because it is
+// stable waits for the poll as before.
+bool runsFree() {
+  return runStopRequested == 0 && speedLevel == 0 && colourCycling == 0 &&
+         !(idleWhenStable == 1 && stableState == 1);
 }
 
 }  // namespace
@@ -101,6 +112,7 @@ void runLoop() {
   // at this poll and at the waits inside a pass, never inside a generation.
   while (runStopRequested == 0) {
     onePass();
+    while (runsFree() && !platform::pollDue()) onePass();
     platform::poll();
   }
 

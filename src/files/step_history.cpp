@@ -156,6 +156,7 @@ void singleStep() {
   copyCurrentToPrevious();
   stepGeneration(birthFlags, survivalFlags, neighbourFlags, fieldWords, fieldRows, fieldOriginCol,
                  fieldOriginRow);
+  ++generation;
   if (colourCycling == 1) {
     if (paletteRotation != 0) cycleColours();
     colourStep = colourStep == 99 ? 1 : static_cast<int16_t>(colourStep + 1);

@@ -77,6 +77,11 @@ void waitMillis(uint32_t ms);
 // Headless: a poll outside a wait lets 1 ms of virtual time pass.
 void poll();
 
+// Whether a loop that works between its polls should poll now: a frame is due
+// to be shown, or about a millisecond has passed since the last poll. On a
+// virtual clock, where time moves only at polls and waits, always.
+bool pollDue();
+
 // --------------------------------------------------------------- mouse driver
 // Event mask bits as the mouse driver reports them.
 inline constexpr int MOUSE_MOVE = 0x01;

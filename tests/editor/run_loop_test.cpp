@@ -10,7 +10,7 @@
 namespace {
 
 class RunLoopTest : public EditorTest {
- protected:
+ public:
   void SetUp() override {
     EditorTest::SetUp();
     conway();
@@ -214,6 +214,60 @@ TEST_F(RunTable, EachSlowerSpeedMakesFewerPasses) {
         EXPECT_LT(passes, previous) << "speed " << speed;
       }
       previous = passes;
+    }
+  }
+}
+
+// A real clock: the time a pass takes passes while it runs. Here every look at
+// the clock finds 40 us more gone.
+uint64_t workingNow() {
+  platform::virtualClock::advanceTo(platform::virtualClock::now() + 40);
+  return platform::virtualClock::now();
+}
+const platform::Backend workingClock = {
+    workingNow,      harness::sleepUntil, harness::idle,    harness::pump,      harness::nothing,
+    harness::noWarp, harness::nothing,    harness::nothing, harness::noShutdown, nullptr,
+    nullptr,         true};
+
+// The most generations computed between two polls of the run loop.
+int64_t mostGenerationsPerPoll(const platform::Backend& clock) {
+  platform::setBackend(&clock);
+  static int64_t last, most;
+  last = generation;
+  most = 0;
+  harness::probe = [] {
+    most = std::max(most, generation - last);
+    last = generation;
+  };
+  RunLoopTest::stopAfter(200);
+  runLoop();
+  harness::probe = nullptr;
+  platform::setBackend(&harness::backend);
+  return most;
+}
+
+TEST_F(RunLoopTest, AtFullSpeedWithTheColoursStillGenerationsFollowWithoutThePollsPace) {
+  struct Case {
+    int16_t speed, cycling;
+    bool realClock, manyPerPoll;
+  } cases[] = {
+      {0, 0, true, true},
+      {0, 1, true, false},   // each pass waits for its retrace
+      {1, 0, true, false},   // each pass pauses
+      {0, 0, false, false},  // the virtual clock: every pass polls, as the scripts rely on
+  };
+  for (const Case& c : cases) {
+    speedLevel = c.speed;
+    colourCycling = c.cycling;
+    const int64_t before = generation;
+    const int64_t most = mostGenerationsPerPoll(c.realClock ? workingClock : harness::backend);
+    EXPECT_GT(generation, before);
+    if (c.manyPerPoll) {
+      // About a millisecond of 40 us looks at the clock between two polls.
+      EXPECT_GT(most, 5) << "speed " << c.speed << ", cycling " << c.cycling;
+    } else {
+      EXPECT_EQ(most, 1) << "speed " << c.speed << ", cycling " << c.cycling
+                         << (c.realClock ? "" : ", virtual clock");
     }
   }
 }

@@ -269,6 +269,7 @@ TEST_F(StepFolderTest, StepFilesLiveInTheProgramsOwnFolderMadeOnTheFirstStep) {
   EXPECT_STREQ(stepNames[7], "step7");
 
   someState();
+  const int64_t generationsBefore = generation;
   singleStep();
   std::string folderPath = stepFolderPath();
   ASSERT_FALSE(folderPath.empty());
@@ -283,6 +284,7 @@ TEST_F(StepFolderTest, StepFilesLiveInTheProgramsOwnFolderMadeOnTheFirstStep) {
   EXPECT_EQ(std::string(stepFilePath(7)), folderPath + "/step7");
   for (int i = 1; i < 3; ++i) singleStep();
   EXPECT_EQ(backStepCount, 3);
+  EXPECT_EQ(generation, generationsBefore + 3) << "every single step computes a generation";
   EXPECT_EQ(readBytes(stepFilePath(0)).size(), 139u + 5184u + 8u);
   EXPECT_EQ(readBytes(stepFilePath(2)).size(), 139u + 5184u + 8u);
   for (int i = 0; i < 3; ++i) EXPECT_EQ(backStep(), 1);

@@ -158,6 +158,35 @@ TEST(AdlibRender, EveryDrumOfThePercussiveModeSounds) {
   EXPECT_LT(rms(out, 8 * beat, 9 * beat), 30);
 }
 
+// The silent chip plays a song in the same time as an emulator, its end and
+// its loop included, and makes no sound.
+TEST(AdlibRender, TheSilentChipKeepsTheSongsTimeWithoutASound) {
+  const CompiledPiece piece = compiled("tempo 120\nvoice v ch=0 inst=bright\nv: a4/8 c5 e5 a5 r/4\n");
+  auto framesToEnd = [&](bool silent, int16_t& loudest) {
+    adlibSetSilentChip(silent);
+    OpenedSong s(piece);
+    adlibSetSilentChip(false);
+    size_t frames = 0;
+    std::vector<int16_t> chunk(CHUNK);
+    loudest = 0;
+    while (frames < 10u * RATE && adlibRender(s.song, chunk.data(), CHUNK)) {
+      frames += CHUNK;
+      loudest = std::max(loudest, static_cast<int16_t>(peak(chunk)));
+    }
+    // Looping on: it runs on into its start and never ends.
+    adlibRewind(s.song);
+    adlibSetLooping(s.song, true);
+    std::vector<int16_t> twice(frames * 2 + CHUNK);
+    EXPECT_TRUE(adlibRender(s.song, twice.data(), twice.size()));
+    return frames;
+  };
+  int16_t loud = 0, silent = 0;
+  const size_t emulated = framesToEnd(false, loud);
+  EXPECT_GT(loud, 1000);
+  EXPECT_EQ(framesToEnd(true, silent), emulated);
+  EXPECT_EQ(silent, 0);
+}
+
 class Emulators : public testing::TestWithParam<const char*> {};
 
 TEST_P(Emulators, PlayTheNotesAtTheirPitchInMono) {

@@ -1,5 +1,7 @@
 // The tick and frame clocks on the virtual backend: what the waits cost in
 // (virtual) time, the tick counter's 32-bit wrap, and times far beyond a day.
+#include <algorithm>
+
 #include "input/ticks.h"
 #include "platform_fixture.h"
 
@@ -88,6 +90,34 @@ TEST_F(ClockTest, APollOutsideAWaitLetsAMillisecondPass) {
   platform::poll();
   platform::poll();
   EXPECT_EQ(nowMicros(), 2000u);
+}
+
+// On a real clock, time passes while the program works; here it is set by hand.
+uint64_t realNow = 0;
+uint64_t realTime() { return realNow; }
+void realSleepUntil(uint64_t deadline) { realNow = std::max(realNow, deadline); }
+void nothing() {}
+void noWarp(int, int) {}
+void noShutdown(int) {}
+const platform::Backend realClock = {realTime, realSleepUntil, nothing, nothing,    nothing,
+                                     noWarp,   nothing,        nothing, noShutdown, nullptr, nullptr, true};
+
+TEST_F(ClockTest, APollIsDueAfterAMillisecondOrAtTheNextFrame) {
+  EXPECT_TRUE(platform::pollDue()) << "on the virtual clock every pass polls";
+  platform::setBackend(&realClock);
+  realNow = 3000;
+  platform::poll();
+  realNow = 3999;
+  EXPECT_FALSE(platform::pollDue());
+  realNow = 4000;
+  EXPECT_TRUE(platform::pollDue()) << "a millisecond since the poll";
+  // A poll just before a frame boundary: the frame is due before the millisecond is up.
+  realNow = platform::frameStartMicros(1) - 100;
+  platform::poll();
+  EXPECT_FALSE(platform::pollDue());
+  realNow = platform::frameStartMicros(1);
+  EXPECT_TRUE(platform::pollDue()) << "the next frame is due";
+  platform::setBackend(nullptr);
 }
 
 }  // namespace

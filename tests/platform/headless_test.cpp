@@ -195,11 +195,14 @@ TEST(RunOptionsTest, OptionsAndProgramArguments) {
     double seconds;
     std::vector<std::string> rest;
     std::string error;
+    bool realTime = false;
   } cases[] = {
       {{}, true, "", "", 600, {}, ""},
       {{"--script", "a.txt", "--wav=b.wav", "--max-seconds", "2.5", "/s"}, true, "a.txt", "b.wav", 2.5, {"/s"}, ""},
       {{"--", "--script", "x"}, true, "", "", 600, {"--script", "x"}, ""},
       {{"x", "--wav", "y"}, true, "", "", 600, {"x", "--wav", "y"}, ""},
+      {{"--real-time", "--script", "a.txt", "x"}, true, "a.txt", "", 600, {"x"}, "", true},
+      {{"--", "--real-time"}, true, "", "", 600, {"--real-time"}, ""},
       {{"--max-seconds", "0"}, false, "", "", 0, {}, "bad number of seconds '0'"},
       {{"--max-seconds", "abc"}, false, "", "", 0, {}, "bad number of seconds 'abc'"},
       {{"--script"}, false, "", "", 0, {}, "--script needs a value"},
@@ -220,6 +223,7 @@ TEST(RunOptionsTest, OptionsAndProgramArguments) {
     EXPECT_EQ(o.wavPath, c.wav);
     EXPECT_EQ(o.maxSeconds, c.seconds);
     EXPECT_EQ(o.programArgs, c.rest);
+    EXPECT_EQ(o.realTime, c.realTime);
   }
 }
 

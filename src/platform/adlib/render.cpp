@@ -8,6 +8,7 @@
 #include <adplug/fprovide.h>
 #include <adplug/mus.h>
 #include <adplug/nemuopl.h>
+#include <adplug/silentopl.h>
 #include <adplug/wemuopl.h>
 #include <binstr.h>
 
@@ -82,7 +83,9 @@ struct LoopingMusPlayer final : CmusPlayer {
   }
 };
 
-enum class Emulator { Woody, Mame, Nuked };
+enum class Emulator { Woody, Mame, Nuked, Silent };
+
+bool silentChip = false;
 
 // MAME's YM3812 emulation: on our pieces its output is as smooth and as free of
 // aliasing as Nuked's, at about a sixth of the processor time (0.35% of a core
@@ -91,6 +94,7 @@ enum class Emulator { Woody, Mame, Nuked };
 constexpr Emulator DEFAULT_EMULATOR = Emulator::Mame;
 
 Emulator chosenEmulator() {
+  if (silentChip) return Emulator::Silent;
   const char* name = std::getenv("COLONY_OPL");
   if (name == nullptr) return DEFAULT_EMULATOR;
   if (std::strcmp(name, "woody") == 0) return Emulator::Woody;
@@ -107,12 +111,15 @@ struct AdlibSong {
   std::unique_ptr<Copl> opl;
   std::unique_ptr<LoopingMusPlayer> player;
   bool stereo = false;  // the Nuked emulator always writes left and right
+  bool silent = false;  // the chip takes its registers and plays nothing
   int sampleRate = 0;
   double untilUpdate = 0;  // samples left before the player's next tick
   bool ended = false;
   bool looping = false;
   std::vector<int16_t> scratch;
 };
+
+void adlibSetSilentChip(bool silent) { silentChip = silent; }
 
 AdlibSong* adlibOpen(const uint8_t* song, size_t songSize, const uint8_t* bank, size_t bankSize,
                      int sampleRate) {
@@ -128,6 +135,10 @@ AdlibSong* adlibOpen(const uint8_t* song, size_t songSize, const uint8_t* bank, 
     case Emulator::Nuked:
       s->opl = std::make_unique<CNemuopl>(sampleRate);
       s->stereo = true;
+      break;
+    case Emulator::Silent:
+      s->opl = std::make_unique<CSilentopl>();
+      s->silent = true;
       break;
   }
   s->player = std::make_unique<LoopingMusPlayer>(s->opl.get());
@@ -158,7 +169,9 @@ void adlibRewind(AdlibSong* s) {
 namespace {
 
 void runChip(AdlibSong* s, int16_t* mono, size_t frames) {
-  if (s->stereo) {
+  if (s->silent) {
+    std::fill(mono, mono + frames, int16_t{0});
+  } else if (s->stereo) {
     s->scratch.resize(2 * frames);
     s->opl->update(s->scratch.data(), static_cast<int>(frames));
     for (size_t i = 0; i < frames; ++i) {

@@ -16,6 +16,11 @@ struct AdlibSong;
 AdlibSong* adlibOpen(const uint8_t* song, size_t songSize, const uint8_t* bank, size_t bankSize,
                      int sampleRate);
 
+// From now on adlibOpen builds a chip that takes every register write and
+// plays nothing (silent) or the emulator above: the song's events, its end and
+// its loop keep their times, only the samples are all 0.
+void adlibSetSilentChip(bool silent);
+
 // Instruments the player took from the bank: 0 when it dropped the bank (every
 // voice then plays its default piano).
 int adlibInstrumentCount(const AdlibSong* s);

@@ -23,6 +23,9 @@ struct Backend {
   // headless runner's, and the tests').
   bool (*readClipboard)(std::string* text);
   bool (*writeClipboard)(const std::string& text);
+  // Time passes while the program computes (a real clock), rather than only
+  // in polls and waits (the virtual clocks).
+  bool realTime;
 };
 
 // The backend stays in force until the next call; nullptr restores the virtual one.

@@ -10,13 +10,18 @@ namespace platform {
 namespace {
 
 uint64_t lastPresentedFrame = 0;
+uint64_t lastPollMicros = 0;
 int waitDepth = 0;
+
+// The most that work between two polls may take: input then acts within it.
+constexpr uint64_t POLL_DUE_MICROS = 1000;
 
 void pollOnce(bool idle) {
   const Backend& b = currentBackend();
   if (idle) b.idle();
   b.pump();
-  uint64_t frame = frameAt(b.now());
+  lastPollMicros = b.now();
+  uint64_t frame = frameAt(lastPollMicros);
   if (frame != lastPresentedFrame) {
     lastPresentedFrame = frame;
     b.present();
@@ -56,6 +61,13 @@ uint64_t tickStartMicros(uint32_t tick) {
 }
 
 void poll() { pollOnce(waitDepth == 0); }
+
+bool pollDue() {
+  const Backend& b = currentBackend();
+  if (!b.realTime) return true;
+  const uint64_t t = b.now();
+  return t >= lastPollMicros + POLL_DUE_MICROS || frameAt(t) != lastPresentedFrame;
+}
 
 void waitUntil(uint64_t deadlineMicros) {
   ++waitDepth;

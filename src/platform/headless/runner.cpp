@@ -2,13 +2,16 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 #include "platform/adlib/driver.h"
+#include "platform/adlib/render.h"
 #include "platform/core/backend.h"
 #include "platform/core/inject.h"
 #include "platform/core/wav.h"
@@ -39,6 +42,9 @@ struct Run {
   bool recording = false;
   uint64_t renderedFrames = 0;
   bool active = false;
+  bool realTime = false;  // --real-time: the steady clock instead of the virtual one
+  std::chrono::steady_clock::time_point started;
+  uint64_t lastIdle = 0;
 } run;
 
 bool readFile(const std::string& path, std::string& text) {
@@ -48,6 +54,13 @@ bool readFile(const std::string& path, std::string& text) {
   s << in.rdbuf();
   text = s.str();
   return !in.bad();
+}
+
+uint64_t clockNow() {
+  if (!run.realTime) return virtualClock::now();
+  return static_cast<uint64_t>(std::chrono::duration_cast<std::chrono::microseconds>(
+                                   std::chrono::steady_clock::now() - run.started)
+                                   .count());
 }
 
 [[noreturn]] void stepFailed(const ScriptStep& s, const std::string& why) {
@@ -66,7 +79,7 @@ uint64_t dueTime(const ScriptStep& s) {
 // or not it is recorded, so that a song ends when its time is up.
 void renderAudioToNow() {
   const uint64_t target = static_cast<uint64_t>(
-      static_cast<unsigned __int128>(virtualClock::now()) * adlib::SAMPLE_RATE / 1000000u);
+      static_cast<unsigned __int128>(clockNow()) * adlib::SAMPLE_RATE / 1000000u);
   int16_t block[1024];
   while (run.renderedFrames < target) {
     size_t n = static_cast<size_t>(std::min<uint64_t>(target - run.renderedFrames, 1024));
@@ -76,13 +89,19 @@ void renderAudioToNow() {
   }
 }
 
+// Virtual time jumps to t; real time is slept until t.
 void advanceTo(uint64_t t) {
   if (t > run.limit) t = run.limit;
-  virtualClock::advanceTo(t);
+  if (run.realTime) {
+    const uint64_t now = clockNow();
+    if (t > now) std::this_thread::sleep_for(std::chrono::microseconds(t - now));
+  } else {
+    virtualClock::advanceTo(t);
+  }
   renderAudioToNow();
-  if (virtualClock::now() >= run.limit) {
-    std::fprintf(stderr, "%s: no end after %.3f seconds of virtual time\n", NAME,
-                 static_cast<double>(run.limit) / 1e6);
+  if (clockNow() >= run.limit) {
+    std::fprintf(stderr, "%s: no end after %.3f seconds of %s time\n", NAME,
+                 static_cast<double>(run.limit) / 1e6, run.realTime ? "real" : "virtual");
     exitProgram(TIMEOUT_STATUS);
   }
 }
@@ -119,7 +138,7 @@ void execute(const ScriptStep& s) {
   }
 }
 
-uint64_t headlessNow() { return virtualClock::now(); }
+uint64_t headlessNow() { return clockNow(); }
 
 void headlessSleepUntil(uint64_t deadline) {
   uint64_t target = deadline;
@@ -127,12 +146,22 @@ void headlessSleepUntil(uint64_t deadline) {
   advanceTo(target);
 }
 
-void headlessIdle() { advanceTo(virtualClock::now() + 1000); }
+// A poll outside any wait: 1 ms of virtual time, or on the real clock at
+// least 1 ms since the last such poll, as in the window.
+void headlessIdle() {
+  if (run.realTime) {
+    advanceTo(std::max(clockNow(), run.lastIdle + 1000));
+    run.lastIdle = clockNow();
+  } else {
+    advanceTo(virtualClock::now() + 1000);
+  }
+}
 
 void headlessPump() {
+  if (run.realTime) renderAudioToNow();
   while (run.next < run.steps.size()) {
     const ScriptStep& s = run.steps[run.next];
-    const uint64_t now = virtualClock::now();
+    const uint64_t now = clockNow();
     if (now < dueTime(s)) break;
     ++run.next;
     run.lastStepTime = now;
@@ -163,19 +192,25 @@ void headlessShutdown(int) {
 
 const Backend headlessBackend = {headlessNow, headlessSleepUntil, headlessIdle, headlessPump,
                                  nothing,     noWarp,             nothing,      nothing,
-                                 headlessShutdown};
-
+                                 headlessShutdown, nullptr,          nullptr,      false};
+const Backend realTimeBackend = {headlessNow, headlessSleepUntil, headlessIdle, headlessPump,
+                                 nothing,     noWarp,             nothing,      nothing,
+                                 headlessShutdown, nullptr,          nullptr,      true};
 
 void printUsage(std::FILE* to) {
   std::fprintf(to,
-               "Usage: %s [--script FILE] [--wav FILE] [--max-seconds S] [--] [ARGS]\n"
+               "Usage: %s [--script FILE] [--wav FILE] [--max-seconds S] [--real-time] [--]\n"
+               "       [ARGS]\n"
                "Runs Colony without a window on a virtual clock.\n"
                "  --script FILE     input script (wait, move, down, up, click, drag, key,\n"
                "                    type, shot, dump, clip, clipdump, drop, close; '#'\n"
                "                    starts a comment)\n"
-               "  --wav FILE        record what the AdLib card played (44100 Hz, 16-bit)\n"
+               "  --wav FILE        record what the AdLib card played (44100 Hz, 16-bit);\n"
+               "                    without it the card plays on a silent chip\n"
                "  --max-seconds S   stop with status 124 after S seconds of virtual time\n"
                "                    (default 600)\n"
+               "  --real-time       run on the real clock instead: waits take real time and\n"
+               "                    polls keep the window's pace (for measuring rates)\n"
                "ARGS go to the program (\"/s\": no sound; any other skips the title).\n",
                NAME);
 }
@@ -200,6 +235,10 @@ bool parseRunOptions(int argc, char** argv, RunOptions& options, std::string& er
       return true;
     }
     if (a.rfind("--", 0) != 0) break;
+    if (a == "--real-time") {
+      options.realTime = true;
+      continue;
+    }
     std::string value;
     size_t eq = a.find('=');
     std::string name = a.substr(0, eq);
@@ -234,20 +273,26 @@ bool parseRunOptions(int argc, char** argv, RunOptions& options, std::string& er
   return true;
 }
 
-bool startHeadless(std::vector<ScriptStep> steps, uint64_t limitMicros, const std::string& wavPath) {
+bool startHeadless(std::vector<ScriptStep> steps, uint64_t limitMicros, const std::string& wavPath,
+                   bool realTime) {
   finish();
   run = Run{};
   run.steps = std::move(steps);
   run.limit = limitMicros;
+  run.realTime = realTime;
+  run.started = std::chrono::steady_clock::now();
   run.renderedFrames = static_cast<uint64_t>(
-      static_cast<unsigned __int128>(virtualClock::now()) * adlib::SAMPLE_RATE / 1000000u);
+      static_cast<unsigned __int128>(clockNow()) * adlib::SAMPLE_RATE / 1000000u);
   if (!wavPath.empty()) {
     if (!wavOpen(run.wav, wavPath.c_str(), adlib::SAMPLE_RATE)) return false;
     run.recording = true;
   }
   run.active = true;
   adlib::setCardPresent(true);
-  setBackend(&headlessBackend);
+  // Nobody hears an unrecorded card: its songs play on a chip that makes no
+  // sound, in the same time as on the emulated one.
+  adlibSetSilentChip(!run.recording);
+  setBackend(realTime ? &realTimeBackend : &headlessBackend);
   return true;
 }
 
@@ -255,6 +300,7 @@ void stopHeadless() {
   finish();
   setBackend(nullptr);
   adlib::setCardPresent(false);
+  adlibSetSilentChip(false);
 }
 
 int runHeadless(int argc, char** argv, ProgramMain program) {
@@ -284,7 +330,7 @@ int runHeadless(int argc, char** argv, ProgramMain program) {
   }
   virtualClock::reset();
   const uint64_t limit = static_cast<uint64_t>(options.maxSeconds * 1e6 + 0.5);
-  if (!startHeadless(std::move(steps), limit, options.wavPath)) {
+  if (!startHeadless(std::move(steps), limit, options.wavPath, options.realTime)) {
     std::fprintf(stderr, "%s: cannot write %s: %s\n", NAME, options.wavPath.c_str(),
                  std::strerror(errno));
     return USAGE_STATUS;

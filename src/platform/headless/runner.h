@@ -2,11 +2,14 @@
 // script, with frame shots, state dumps and a recording of everything the
 // emulated AdLib card played.
 //
-//   colony-headless [--script FILE] [--wav FILE] [--max-seconds S] [--] [ARGS]
+//   colony-headless [--script FILE] [--wav FILE] [--max-seconds S] [--real-time]
+//                   [--] [ARGS]
 //
 // Virtual time starts at 0 and moves only at poll points: a wait jumps to its
 // deadline or to the next scripted step, whichever comes first; any other poll
-// lets 1 ms pass. Each script step takes effect at the program's first poll at
+// lets 1 ms pass. With --real-time the same runs on the steady clock: waits
+// sleep, and a poll outside a wait comes at least 1 ms after the one before,
+// as in the window. Without --wav the card plays its songs on a silent chip. Each script step takes effect at the program's first poll at
 // or after its due time; every step comes at least one frame after the input
 // step before it, so that each input is an event of its own and the program
 // has seen it before a shot or dump.
@@ -30,6 +33,7 @@ struct RunOptions {
   std::string scriptPath;
   std::string wavPath;
   double maxSeconds = DEFAULT_MAX_SECONDS;
+  bool realTime = false;
   bool help = false;
   std::vector<std::string> programArgs;  // after the runner's own options
 };
@@ -43,8 +47,9 @@ int runHeadless(int argc, char** argv, ProgramMain program);
 
 // The backend on its own, for tests: from now on virtual time and the steps
 // play as described above; the run ends with status 124 once virtual time
-// reaches limitMicros. wavPath may be empty.
-bool startHeadless(std::vector<ScriptStep> steps, uint64_t limitMicros, const std::string& wavPath);
+// reaches limitMicros. wavPath may be empty (the card then plays on a silent chip).
+bool startHeadless(std::vector<ScriptStep> steps, uint64_t limitMicros, const std::string& wavPath,
+                   bool realTime = false);
 // Finishes the recording and puts the default backend back.
 void stopHeadless();
 // Steps not yet played.

@@ -33,7 +33,7 @@ void shutdown(int) {
 
 const Backend windowBackend = {now,         sleepUntil,    idle,          pumpEvents, presentFrame,
                                warpPointer, lockAudio,     unlockAudio,   shutdown,   readClipboard,
-                               writeClipboard};
+                               writeClipboard, true};
 
 }  // namespace
 
