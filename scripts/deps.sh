@@ -2,7 +2,7 @@
 # Installs the Debian packages that Colony builds, runs and tests with, when any
 # of them is missing. Runs as root or through sudo.
 set -euo pipefail
-packages=(build-essential cmake pkg-config git libsdl2-dev libadplug-dev libpng-dev
+packages=(build-essential cmake pkg-config git libsdl2-dev libadplug-dev libpng-dev libgif-dev xclip
           libgtest-dev libbenchmark-dev xvfb xdotool x11-utils imagemagick python3 sox
           clang libclang-rt-14-dev dpkg-dev lintian)
 missing=()

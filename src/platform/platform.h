@@ -39,6 +39,9 @@ void writeColours(int first, int count, const uint8_t* rgb);
 // the start, waits for the retrace and then fills the rows that come into view
 // shows the finished frame.
 void composeFrame(uint8_t* rgb);
+// The same frame as colour indices (320 * 200 bytes) with the colour table
+// widened to 8 bits a channel.
+void composeFrameIndices(uint8_t* pixels, uint8_t colours[256][3]);
 // The display start that the frame being scanned uses; poll() latches it at
 // every frame boundary, after the backend presented the frame that ended.
 uint16_t latchedDisplayStart();

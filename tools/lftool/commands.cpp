@@ -10,10 +10,12 @@
 #include "files/field_convert.h"
 #include "field_run.h"
 #include "file_io.h"
+#include "gif_render.h"
 #include "files/lf_codec.h"
 #include "files/plaintext.h"
 #include "files/rle.h"
 #include "files/rule_text.h"
+#include "platform/library_path.h"
 
 namespace {
 
@@ -27,7 +29,8 @@ const char USAGE[] =
     "       lftool from-rle FILE.rle -o OUT.lf [--size large|medium|small] [--scheme 0-15]\n"
     "       lftool to-cells FILE.lf [-o OUT.cells]\n"
     "       lftool from-cells FILE.cells -o OUT.lf [--size large|medium|small] [--rule RULE]\n"
-    "                         [--scheme 0-15]\n";
+    "                         [--scheme 0-15]\n"
+    "       lftool gif FILE.lf N -o OUT.gif [--scale K] [--delay MS]\n";
 
 struct Invocation {
   std::string command;
@@ -191,6 +194,44 @@ int runFromText(const Invocation& inv, bool rle) {
   return writeOutput(inv.options.at("-o"), lfBytes(p));
 }
 
+// A whole number from lo to hi, or false.
+bool parseBounded(const std::string& text, long lo, long hi, long* out) {
+  if (text.empty() || text.size() > 9 || text.find_first_not_of("0123456789") != std::string::npos)
+    return false;
+  *out = std::stol(text);
+  return *out >= lo && *out <= hi;
+}
+
+int runGif(const Invocation& inv) {
+  const std::string& file = inv.positional[0];
+  GifOptions options;
+  if (!parseGenerations(inv.positional[1], &options.generations) || options.generations > 100000)
+    return usageError("\"" + inv.positional[1] + "\" is not a number of generations (0 to 100000)");
+  long v = 0;
+  if (const auto s = inv.options.find("--scale"); s != inv.options.end()) {
+    if (!parseBounded(s->second, 1, 8, &v)) return usageError("--scale is 1 to 8, not \"" + s->second + "\"");
+    options.scale = static_cast<int>(v);
+  }
+  if (const auto d = inv.options.find("--delay"); d != inv.options.end()) {
+    if (!parseBounded(d->second, 20, 60000, &v))
+      return usageError("--delay is 20 to 60000 milliseconds, not \"" + d->second + "\"");
+    options.delayMillis = static_cast<int>(v);
+  }
+  LfPattern p;
+  if (!loadLf(file, &p)) return EXIT_BAD_INPUT;
+  SchemeColours colours;
+  std::string reason;
+  const int scheme = p.hasTrailer && p.colourScheme >= 0 && p.colourScheme < 16 ? p.colourScheme : 11;
+  if (!loadSchemeColours(platform::findLibraryPath(), scheme, &colours, &reason)) return refuse(file, reason);
+  int frames = 0;
+  const std::string& out = inv.options.at("-o");
+  if (!writeGenerationsGif(p, colours, options, out, &frames, &reason)) {
+    std::fprintf(stderr, "lftool: %s: %s\n", out.c_str(), reason.c_str());
+    return EXIT_NOT_WRITTEN;
+  }
+  return 0;
+}
+
 struct CommandShape {
   size_t positional;
   std::set<std::string> options;
@@ -205,6 +246,7 @@ const std::map<std::string, CommandShape>& commandShapes() {
       {"from-rle", {1, {"-o", "--size", "--scheme"}, true}},
       {"to-cells", {1, {"-o"}, false}},
       {"from-cells", {1, {"-o", "--size", "--rule", "--scheme"}, true}},
+      {"gif", {2, {"-o", "--scale", "--delay"}, true}},
   };
   return shapes;
 }
@@ -242,5 +284,6 @@ int lftoolMain(int argc, char** argv) {
   if (inv.command == "to-rle") return runToText(inv, true);
   if (inv.command == "from-rle") return runFromText(inv, true);
   if (inv.command == "to-cells") return runToText(inv, false);
+  if (inv.command == "gif") return runGif(inv);
   return runFromText(inv, false);
 }

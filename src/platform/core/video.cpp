@@ -61,25 +61,31 @@ void writeColours(int first, int count, const uint8_t* rgb) {
   }
 }
 
-void composeFrame(uint8_t* rgb) {
+void composeFrameIndices(uint8_t* pixels, uint8_t colours[256][3]) {
   // Two scan lines per pixel row: pixel rows from splitLine / 2 on show memory
   // from offset 0 again.
   int splitRow = splitLine >= SPLIT_OFF ? SCREEN_HEIGHT : splitLine / 2;
   if (splitRow > SCREEN_HEIGHT) splitRow = SCREEN_HEIGHT;
-  uint8_t wide[256][3];
   for (int i = 0; i < 256; ++i)
     for (int k = 0; k < 3; ++k)
-      wide[i][k] = static_cast<uint8_t>((colourTable[i][k] << 2) | (colourTable[i][k] >> 4));
+      colours[i][k] = static_cast<uint8_t>((colourTable[i][k] << 2) | (colourTable[i][k] >> 4));
   for (int row = 0; row < SCREEN_HEIGHT; ++row) {
     uint32_t base = row < splitRow ? scannedStart + static_cast<uint32_t>(row) * SCREEN_WIDTH
                                    : static_cast<uint32_t>(row - splitRow) * SCREEN_WIDTH;
-    uint8_t* out = rgb + static_cast<size_t>(row) * SCREEN_WIDTH * 3;
-    for (int x = 0; x < SCREEN_WIDTH; ++x) {
-      const uint8_t* c = wide[videoMemory[(base + static_cast<uint32_t>(x)) & 0xFFFF]];
-      out[3 * x] = c[0];
-      out[3 * x + 1] = c[1];
-      out[3 * x + 2] = c[2];
-    }
+    uint8_t* out = pixels + static_cast<size_t>(row) * SCREEN_WIDTH;
+    for (int x = 0; x < SCREEN_WIDTH; ++x) out[x] = videoMemory[(base + static_cast<uint32_t>(x)) & 0xFFFF];
+  }
+}
+
+void composeFrame(uint8_t* rgb) {
+  static uint8_t pixels[SCREEN_WIDTH * SCREEN_HEIGHT];
+  uint8_t wide[256][3];
+  composeFrameIndices(pixels, wide);
+  for (int i = 0; i < SCREEN_WIDTH * SCREEN_HEIGHT; ++i) {
+    const uint8_t* c = wide[pixels[i]];
+    rgb[3 * i] = c[0];
+    rgb[3 * i + 1] = c[1];
+    rgb[3 * i + 2] = c[2];
   }
 }
 

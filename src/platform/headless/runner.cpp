@@ -15,7 +15,9 @@
 #include "platform/core/backend.h"
 #include "platform/core/inject.h"
 #include "platform/core/wav.h"
+#include "platform/gif/screen_recorder.h"
 #include "platform/headless/dump.h"
+#include "platform/keyboard/us_layout.h"
 #include "platform/platform.h"
 
 namespace platform {
@@ -45,6 +47,7 @@ struct Run {
   bool realTime = false;  // --real-time: the steady clock instead of the virtual one
   std::chrono::steady_clock::time_point started;
   uint64_t lastIdle = 0;
+  bool shiftHeld = false, recordKeyHeld = false;
 } run;
 
 bool readFile(const std::string& path, std::string& text) {
@@ -110,7 +113,17 @@ void execute(const ScriptStep& s) {
   switch (s.kind) {
     case ScriptStep::Move: injectMouseMove(s.x, s.y); break;
     case ScriptStep::Button: injectMouseButton(s.button, s.down); break;
-    case ScriptStep::Key: injectKey(s.scan, s.extended, s.down, s.biosCode); break;
+    case ScriptStep::Key:
+      // Shift+F12 belongs to the backend, as in the window: it starts and
+      // stops the recording and never reaches the program.
+      if (s.scan == SCAN_LEFT_SHIFT) run.shiftHeld = s.down;
+      if (s.scan == SCAN_F12 && (run.shiftHeld || run.recordKeyHeld)) {
+        if (s.down) toggleScreenRecording();
+        run.recordKeyHeld = s.down;
+        break;
+      }
+      injectKey(s.scan, s.extended, s.down, s.biosCode);
+      break;
     case ScriptStep::Shot:
       if (!writeFramePng(s.path.c_str())) stepFailed(s, "cannot write " + s.path);
       break;
@@ -175,10 +188,12 @@ void headlessPump() {
 
 void nothing() {}
 void noWarp(int, int) {}
+void headlessPresent() { recordScreenFrame(); }
 
 void finish() {
   if (!run.active) return;
   run.active = false;
+  stopScreenRecording();
   renderAudioToNow();
   if (run.recording && !wavClose(run.wav))
     std::fprintf(stderr, "%s: the sound recording could not be written\n", NAME);
@@ -190,12 +205,12 @@ void headlessShutdown(int) {
   std::fflush(stdout);
 }
 
-const Backend headlessBackend = {headlessNow, headlessSleepUntil, headlessIdle, headlessPump,
-                                 nothing,     noWarp,             nothing,      nothing,
-                                 headlessShutdown, nullptr,          nullptr,      false};
-const Backend realTimeBackend = {headlessNow, headlessSleepUntil, headlessIdle, headlessPump,
-                                 nothing,     noWarp,             nothing,      nothing,
-                                 headlessShutdown, nullptr,          nullptr,      true};
+const Backend headlessBackend = {headlessNow,      headlessSleepUntil, headlessIdle, headlessPump,
+                                 headlessPresent,  noWarp,             nothing,      nothing,
+                                 headlessShutdown, nullptr,            nullptr,      false};
+const Backend realTimeBackend = {headlessNow,      headlessSleepUntil, headlessIdle, headlessPump,
+                                 headlessPresent,  noWarp,             nothing,      nothing,
+                                 headlessShutdown, nullptr,            nullptr,      true};
 
 void printUsage(std::FILE* to) {
   std::fprintf(to,

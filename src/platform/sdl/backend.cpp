@@ -7,6 +7,9 @@
 
 #include "platform/adlib/driver.h"
 #include "platform/core/backend.h"
+#ifndef COLONY_NO_GIF
+#include "platform/gif/screen_recorder.h"
+#endif
 #include "platform/platform.h"
 #include "platform/sdl/sdl_internal.h"
 #include "platform/sdl/sdl_runner.h"
@@ -25,6 +28,9 @@ bool running = false;
 void shutdown(int) {
   if (!running) return;
   running = false;
+#ifndef COLONY_NO_GIF
+  stopScreenRecording();
+#endif
   closeAudio();
   reportAudioStats();
   closeWindow();

@@ -1,8 +1,8 @@
 // Host input to the machine's: pointer moves and buttons in screen pixels,
 // keys as PC set-1 scan codes with the BIOS code they would give (the text the
 // host typed for it, in code page 866 where the font has the glyph), the
-// window's close and files dropped on it. The backend's own keys (full screen, aspect, screenshot)
-// stop here.
+// window's close and files dropped on it. The backend's own keys (full
+// screen, aspect, screenshot, recording) stop here.
 #include <bitset>
 
 #include "platform/core/cp866.h"
@@ -52,7 +52,8 @@ bool backendKey(const SDL_KeyboardEvent& k) {
   if (sc != SDL_SCANCODE_F11 && sc != SDL_SCANCODE_F12 && !altEnter) return false;
   takenKeys.set(sc);
   if (k.repeat) return true;
-  if (sc == SDL_SCANCODE_F12) saveScreenshot();
+  if (sc == SDL_SCANCODE_F12 && (mod & KMOD_SHIFT)) toggleRecording();
+  else if (sc == SDL_SCANCODE_F12) saveScreenshot();
   else if (sc == SDL_SCANCODE_F11 && (mod & KMOD_SHIFT)) toggleAspect();
   else toggleFullscreen();
   return true;

@@ -31,6 +31,7 @@ void redrawWindow();        // shows the last frame again (exposed, resized)
 void toggleFullscreen();
 void toggleAspect();
 void saveScreenshot();
+void toggleRecording();  // Shift+F12: colony-NNN.gif, a red dot in the corner meanwhile
 // Window coordinates to a screen pixel, clamped to the frame; and back to the
 // middle of that pixel.
 void windowToScreen(int wx, int wy, int* sx, int* sy);

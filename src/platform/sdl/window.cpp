@@ -1,6 +1,7 @@
 // The window: the 320x200 frame scaled by whole numbers into the window's
 // middle (black bars around it), optionally stretched to 4:3 as a CRT showed
-// mode 13h, full screen on request, and screenshots of the frame.
+// mode 13h, full screen on request, screenshots of the frame and the dot that
+// shows a recording.
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -12,6 +13,9 @@
 
 #include "platform/platform.h"
 #include "platform/sdl/sdl_internal.h"
+#ifndef COLONY_NO_GIF
+#include "platform/gif/screen_recorder.h"
+#endif
 
 namespace platform::sdl {
 namespace {
@@ -69,6 +73,19 @@ bool machineChanged() {
          std::memcmp(shown.memory, videoMemory, sizeof shown.memory) != 0;
 }
 
+// On the window only, never in the frame that is recorded or shot.
+void drawRecordingDot(const SDL_Rect& frame) {
+#ifndef COLONY_NO_GIF
+  if (!screenRecording()) return;
+  const int size = std::max(3, frame.w / SCREEN_WIDTH * 3);
+  const SDL_Rect dot{frame.x + size, frame.y + size, size, size};
+  SDL_SetRenderDrawColor(renderer, 230, 20, 20, 255);
+  SDL_RenderFillRect(renderer, &dot);
+#else
+  (void)frame;
+#endif
+}
+
 void render() {
   SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
   SDL_RenderClear(renderer);
@@ -88,11 +105,13 @@ void render() {
       SDL_RenderCopy(renderer, frameTexture, nullptr, nullptr);
       SDL_SetRenderTarget(renderer, nullptr);
       SDL_RenderCopy(renderer, scaledTexture, nullptr, &dest);
+      drawRecordingDot(dest);
       SDL_RenderPresent(renderer);
       return;
     }
   }
   SDL_RenderCopy(renderer, frameTexture, nullptr, &dest);
+  drawRecordingDot(dest);
   SDL_RenderPresent(renderer);
 }
 
@@ -142,6 +161,9 @@ void closeWindow() {
 }
 
 void presentFrame() {
+#ifndef COLONY_NO_GIF
+  recordScreenFrame();
+#endif
   if (renderer == nullptr || !machineChanged()) return;
   lastActivity = now();
   std::memcpy(shown.memory, videoMemory, sizeof shown.memory);
@@ -179,6 +201,15 @@ void saveScreenshot() {
     return;
   }
   std::fprintf(stderr, "colony: colony-000.png to colony-999.png all exist; no screenshot\n");
+}
+
+void toggleRecording() {
+#ifndef COLONY_NO_GIF
+  toggleScreenRecording();
+  redrawWindow();
+#else
+  std::fprintf(stderr, "colony: this build records no GIF\n");
+#endif
 }
 
 void windowToScreen(int wx, int wy, int* sx, int* sy) {
