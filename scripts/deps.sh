@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that Colony builds, runs and tests with, when any
-# of them is missing. Runs as root or through sudo.
+# of them is missing; `deps.sh bench` also those that scripts/bench.sh compares
+# with. Runs as root or through sudo.
 set -euo pipefail
 packages=(build-essential cmake pkg-config git libsdl2-dev libadplug-dev libpng-dev libgif-dev xclip
           libgtest-dev libbenchmark-dev xvfb xdotool x11-utils imagemagick python3 sox
           clang libclang-rt-14-dev dpkg-dev lintian)
+[ "${1:-}" = bench ] && packages+=(golly)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

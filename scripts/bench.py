@@ -1,0 +1,197 @@
+#!/usr/bin/env python3
+"""Colony's speed figures beside bgolly's (scripts/bench.sh builds and calls this).
+
+python3 scripts/bench.py BUILD_DIR
+
+Prints, for a 35 % soup under Conway's rule on each field's torus: the step
+kernel's cell updates per second (Google Benchmark, best of its repetitions),
+the rate a run reaches in the program (colony-headless --real-time, which runs
+the window's run loop and pacing on the real clock), lftool step for 100 000
+generations, and how many virtual seconds the headless runner plays per real
+second with its silent chip and with the emulated one. bgolly runs the same
+soup on the same torus; the ratios are Colony's rate over bgolly's.
+"""
+import json
+import os
+import random
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+
+BUILD = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else "build")
+SIZES = {"L": (64, 40), "M": (128, 81), "S": (256, 162)}
+SIZE_INDEX = {"L": 0, "M": 1, "S": 2}
+LFTOOL_GENERATIONS = 100000
+BGOLLY_GENERATIONS = 2000  # bgolly takes about 2 ms a generation on a bounded torus
+
+
+def soup_rle(width, height, seed=1, density=0.35):
+    rng = random.Random(seed)
+    lines = []
+    for _ in range(height):
+        row = "".join("o" if rng.random() < density else "b" for _ in range(width))
+        runs = re.findall(r"(o+|b+)", row)
+        lines.append("".join((str(len(r)) if len(r) > 1 else "") + r[0] for r in runs))
+    return "x = %d, y = %d, rule = B3/S23:T%d,%d\n%s!\n" % (
+        width, height, width, height, "$\n".join(lines))
+
+
+def layout():
+    """The button positions the build writes for the end-to-end scripts."""
+    text = open(os.path.join(BUILD, "layout.bash")).read()
+    values = {k: int(v) for k, v in re.findall(r"\b([A-Z_0-9]+)=(-?\d+)\b", text)}
+    buttons = {int(i): (int(x), int(y)) for i, x, y in
+               re.findall(r"BUTTON_X\[(\d+)\]=(\d+) BUTTON_Y\[\d+\]=(\d+)", text)}
+    return values, buttons
+
+
+def timed(cmd, **kw):
+    start = time.perf_counter()
+    subprocess.run(cmd, check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, **kw)
+    return time.perf_counter() - start
+
+
+def bgolly_rate(rle_path):
+    """bgolly's best generations per second over its two algorithms."""
+    best = 0.0
+    for algo in ("QuickLife", "HashLife"):
+        seconds = timed(["bgolly", "-a", algo, "-q", "-q", "-m", str(BGOLLY_GENERATIONS), rle_path])
+        best = max(best, BGOLLY_GENERATIONS / seconds)
+    return best
+
+
+def step_kernel():
+    out = subprocess.run([os.path.join(BUILD, "bench_step"), "--benchmark_format=json",
+                          "--benchmark_repetitions=5", "--benchmark_min_time=0.2"],
+                         check=True, capture_output=True, text=True).stdout
+    best = {}
+    for b in json.loads(out)["benchmarks"]:
+        if b.get("run_type") != "iteration" or "items_per_second" not in b:
+            continue
+        name = b["run_name"].replace("BM_Step/", "")
+        best[name] = max(best.get(name, 0.0), b["items_per_second"] / 1e9)
+    return best
+
+
+def run_rates(folder, size, cycling, speed_steps, windows):
+    """Generations per second of a run in the program, between dumps taken
+    `windows` = [(start_ms, length_ms), ...] after the run starts."""
+    values, buttons = layout()
+    def click(button, dx=3, dy=3):
+        x, y = buttons[button]
+        return "click %d %d" % (x + dx, y + dy)
+    lines = ["wait 2500", click(values["FILE_BUTTON"], 5, 4), "wait 500",
+             "click %d %d" % (values["FILE_ROW_X"] + 12, values["FILE_ROW_Y0"] + 4), "wait 800"]
+    if not cycling:
+        lines += [click(4), "wait 100"]  # the soup's file has cycling on
+    lines += [click(41), "wait 100"] * speed_steps
+    lines += [click(values["RUN_BUTTON"]), "wait 1"]
+    at = 0
+    for k, (start, length) in enumerate(windows):
+        lines += ["wait %d" % max(1, start - at), "dump a%d.json" % k, "wait %d" % length,
+                  "dump b%d.json" % k]
+        at = start + length
+    open(os.path.join(folder, "rate.txt"), "w").write("\n".join(lines) + "\n")
+    # The run ends at the time limit, a little after the last dump.
+    subprocess.run([os.path.join(BUILD, "colony-headless"), "--real-time", "--script", "rate.txt",
+                    "--max-seconds", str(6 + 0.1 * speed_steps + at / 1000), "--", "x"],
+                   cwd=folder, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    rates = []
+    for k, (start, length) in enumerate(windows):
+        a = json.load(open(os.path.join(folder, "a%d.json" % k)))
+        b = json.load(open(os.path.join(folder, "b%d.json" % k)))
+        assert a["fieldSize"] == SIZE_INDEX[size] and a["colourCycling"] == (1 if cycling else 0)
+        assert a["speedLevel"] == speed_steps and a["runStopRequested"] == 0
+        rates.append((b["generation"] - a["generation"]) / (length / 1000))
+    return rates
+
+
+def headless_speed(folder, wav):
+    """Virtual seconds per real second of 60 s in the editor with its music."""
+    open(os.path.join(folder, "idle.txt"), "w").write("wait 60000\n")
+    cmd = [os.path.join(BUILD, "colony-headless"), "--script", "idle.txt", "--max-seconds", "60"]
+    if wav:
+        cmd += ["--wav", os.path.join(folder, "idle.wav")]
+    start = time.perf_counter()
+    subprocess.run(cmd + ["--", "x"], cwd=folder, stdout=subprocess.DEVNULL,
+                   stderr=subprocess.DEVNULL)
+    return 60 / (time.perf_counter() - start)
+
+
+def main():
+    work = tempfile.mkdtemp(prefix="colony-bench-")
+    try:
+        lftool = os.path.join(BUILD, "lftool")
+        folders = {}
+        for size, (w, h) in SIZES.items():
+            folder = os.path.join(work, size)
+            os.mkdir(folder)
+            shutil.copy(os.path.join(BUILD, "lib.lib"), folder)
+            rle = os.path.join(work, "soup_%s.rle" % size)
+            open(rle, "w").write(soup_rle(w, h))
+            subprocess.run([lftool, "from-rle", rle, "-o", os.path.join(folder, "SOUP.lf")],
+                           check=True, stdout=subprocess.DEVNULL)
+            folders[size] = (folder, rle)
+
+        golly = {size: bgolly_rate(rle) for size, (_, rle) in folders.items()}
+        kernel = step_kernel()
+
+        print("Step kernel, G cell updates/s (best of 5); bgolly on the same soup and torus")
+        print("%-22s %10s %10s %10s" % ("", "64x40", "128x81", "256x162"))
+        for name in sorted({k.rsplit("/", 1)[0] for k in kernel}):
+            print("%-22s %10s %10s %10s" % tuple(
+                [name] + ["%.1f" % kernel.get("%s/%d" % (name, i), 0) for i in range(3)]))
+        row = []
+        for size, (w, h) in SIZES.items():
+            row.append("%.3f" % (golly[size] * w * h / 1e9))
+        print("%-22s %10s %10s %10s" % tuple(["bgolly (Conway)"] + row))
+        row = []
+        for i, (size, (w, h)) in enumerate(SIZES.items()):
+            row.append("%.0fx" % (kernel.get("Conway/avx2/%d" % i, 0) * 1e9 / (golly[size] * w * h)))
+        print("%-22s %10s %10s %10s" % tuple(["Colony / bgolly"] + row))
+        print()
+
+        print("Runs in the program (colony-headless --real-time), generations/s")
+        print("%-34s %10s %10s %10s" % ("", "L", "M", "S"))
+        cases = [("100%, cycling off, fresh soup", False, 0, [(20, 200)]),
+                 ("100%, cycling off, settled", False, 0, [(6000, 2000)]),
+                 ("100%, cycling on", True, 0, [(500, 2000)]),
+                 ("75%, cycling off", False, 1, [(500, 2000)]),
+                 ("50%, cycling off", False, 2, [(500, 2000)]),
+                 ("25%, cycling off", False, 3, [(500, 2000)])]
+        fresh = {}
+        for label, cycling, steps, windows in cases:
+            row = []
+            for size in SIZES:
+                rate = run_rates(folders[size][0], size, cycling, steps, windows)[0]
+                if label.endswith("fresh soup"):
+                    fresh[size] = rate
+                row.append("%.0f" % rate)
+            print("%-34s %10s %10s %10s" % tuple([label] + row))
+        print("%-34s %10s %10s %10s" % tuple(["bgolly, generations/s"] +
+                                              ["%.0f" % golly[s] for s in SIZES]))
+        print("%-34s %10s %10s %10s" % tuple(["fresh run / bgolly"] +
+                                              ["%.1fx" % (fresh[s] / golly[s]) for s in SIZES]))
+        print()
+
+        out = os.path.join(work, "out.lf")
+        seconds = timed([lftool, "step", os.path.join(folders["S"][0], "SOUP.lf"),
+                         str(LFTOOL_GENERATIONS), "-o", out])
+        print("lftool step %d generations, 256x162 soup: %.3f s (%.0f generations/s); "
+              "bgolly %.0f generations/s: %.0fx" % (
+                  LFTOOL_GENERATIONS, seconds, LFTOOL_GENERATIONS / seconds, golly["S"],
+                  LFTOOL_GENERATIONS / seconds / golly["S"]))
+        silent = headless_speed(folders["L"][0], wav=False)
+        emulated = headless_speed(folders["L"][0], wav=True)
+        print("headless runner, 60 s in the editor with its music: %.0f virtual s per real s "
+              "silent, %.0f with the emulated chip (--wav): %.1fx" % (
+                  silent, emulated, silent / emulated))
+    finally:
+        shutil.rmtree(work, ignore_errors=True)
+
+
+if __name__ == "__main__":
+    main()
