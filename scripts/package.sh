@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Builds the Debian package colony_VERSION_amd64.deb into build-deb/ (or the
 # folder given): a build of its own with the prefix /usr and Debian's
-# compiler and linker flags, only the targets that the package holds, then
-# CPack. Prints the package's path, and nothing else, on stdout:
+# compiler and linker flags, only the targets that the package holds (CPack
+# would build every target, the tests too, before it installs), then CPack.
+# Prints the package's path, and nothing else, on stdout:
 #   sudo apt install "$(scripts/package.sh)"
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -14,7 +15,8 @@ out=$(cd "$out" && pwd)
 export DEB_BUILD_MAINT_OPTIONS=hardening=+all
 cmake -S . -B "$out" -DCMAKE_BUILD_TYPE=None -DCMAKE_INSTALL_PREFIX=/usr \
   -DCMAKE_CXX_FLAGS="$(dpkg-buildflags --get CPPFLAGS) $(dpkg-buildflags --get CXXFLAGS)" \
-  -DCMAKE_EXE_LINKER_FLAGS="$(dpkg-buildflags --get LDFLAGS)" >/dev/null
+  -DCMAKE_EXE_LINKER_FLAGS="$(dpkg-buildflags --get LDFLAGS)" \
+  -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON >/dev/null
 cmake --build "$out" -j"${JOBS:-$(nproc)}" --target colony lftool library patterns icons >&2
 rm -f "$out"/colony_*.deb
 (cd "$out" && cpack -G DEB >cpack.log 2>&1) || { cat "$out/cpack.log" >&2; exit 1; }
