@@ -11,22 +11,23 @@ StepPath requestedPath = StepPath::Automatic;
 
 uint16_t widened(uint8_t flag) { return flag != 0 ? 0xFFFF : 0; }
 
-// The flags of the last step and the rule made from them: a run steps under
-// the same flags thousands of times a second.
+// The flags of the last step as they were given, and the rule made from them:
+// a run steps under the same flags thousands of times a second.
 struct PreparedRule {
+  bool made;
   uint8_t flags[26];
   StepRule rule;
   RuleShape shape;
 };
-PreparedRule prepared = {{2}, {}, RuleShape::Masked};  // a flag no rule has: set up on first use
+PreparedRule prepared = {};
 
 void prepareRule(const uint8_t* birth, const uint8_t* survival, const uint8_t* neighbours) {
   uint8_t flags[26];
   std::memcpy(flags, neighbours, 8);
   std::memcpy(flags + 8, birth, 9);
   std::memcpy(flags + 17, survival, 9);
-  for (uint8_t& f : flags) f = f != 0;
-  if (std::memcmp(flags, prepared.flags, sizeof flags) == 0) return;
+  if (prepared.made && std::memcmp(flags, prepared.flags, sizeof flags) == 0) return;
+  prepared.made = true;
   std::memcpy(prepared.flags, flags, sizeof flags);
   bool allCounted = true;
   for (int p = 0; p < 8; ++p) {

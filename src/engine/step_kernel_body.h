@@ -268,9 +268,14 @@ void runKernel(const KernelJob& job) {
   } else {
     copyRows<L>(next, cur, 0, GRID_ROWS);
   }
-  for (int c = job.col; c < job.col + job.words; ++c) {
-    cur[row][c] = cur[row + rows][c];
-    cur[row + rows + 1][c] = cur[row + 1][c];
+  if (job.words == GRID_WORDS) {
+    L::store(cur[row], L::load(cur[row + rows]));
+    L::store(cur[row + rows + 1], L::load(cur[row + 1]));
+  } else {
+    for (int c = job.col; c < job.col + job.words; ++c) {
+      cur[row][c] = cur[row + rows][c];
+      cur[row + rows + 1][c] = cur[row + 1][c];
+    }
   }
 
   const RuleLanes<V> r = ruleLanes<L>(job.rule);
