@@ -223,7 +223,7 @@ void printUsage(std::FILE* to) {
                "  --wav FILE        record what the AdLib card played (44100 Hz, 16-bit);\n"
                "                    without it the card plays on a silent chip\n"
                "  --max-seconds S   stop with status 124 after S seconds of virtual time\n"
-               "                    (default 600)\n"
+               "                    (of real time with --real-time; default 600)\n"
                "  --real-time       run on the real clock instead: waits take real time and\n"
                "                    polls keep the window's pace (for measuring rates)\n"
                "ARGS go to the program (\"/s\": no sound; any other skips the title).\n",
