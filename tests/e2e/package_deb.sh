@@ -5,7 +5,8 @@
 # library the programs link, exactly the files it should hold, lintian with no
 # error, manual pages that name every command and option the programs take,
 # and the package unpacked with dpkg -x into a folder of its own working from
-# there: colony --version, lftool on a sample, colony holding the unpacked
+# there: colony --version, lftool on a sample (and its GIF in the colours of
+# the unpacked lib.lib), colony holding the unpacked
 # lib.lib open and filling its play folder from the unpacked samples, and
 # under Xvfb its window showing the editor.
 set -uo pipefail
@@ -81,16 +82,24 @@ while read -r soname; do
   [ -n "$found" ] || fail "Depends names no package of $soname (installed by: $(echo $owners))"
 done <"$work/needed.txt"
 
-# The manual pages, as man shows them, name every command and option.
+# The manual pages, as man shows them, name every command, option, key and
+# variable that the programs' own --help names, and the editor's keys.
 page() { zcat "$root/usr/share/man/$1" | groff -t -man -Tascii -P-cbou 2>"$work/groff.txt"; }
 page man6/colony.6.gz >"$work/colony.txt"
 page man1/lftool.1.gz >"$work/lftool.txt"
-for word in "colony -" /s --help --version F1 F2 F3 F7 F8 F9 F10 F11 F12 Shift+F11 \
-            "lftool(1)" COLONY_OPL COLONY_ASPECT XDG_DATA_HOME TMPDIR /usr/share/colony/lib.lib; do
+"$root/usr/bin/colony" --help >"$work/colony_help.txt" 2>&1
+"$root/usr/bin/lftool" --help >"$work/lftool_help.txt" 2>&1
+words=("colony -" "lftool(1)" F1 F2 F3 F7 F8 F9 F10 Ctrl+C Ctrl+V /usr/share/colony/lib.lib
+       $(grep -oE '(^|[ [|])(/s|--?[a-z-]+|FILE|ARG)' "$work/colony_help.txt" | tr -d ' [|')
+       $(grep -oE '((Shift|Alt|Ctrl)\+)?F[0-9]+|COLONY_[A-Z_]+|XDG_DATA_HOME' "$work/colony_help.txt"))
+for word in "${words[@]}"; do
   grep -qF -- "$word" "$work/colony.txt" || fail "colony(6) does not mention '$word'"
 done
-for word in "lftool -" info step to-rle from-rle to-cells from-cells -o --size --scheme --rule \
-            "colony(6)"; do
+words=("lftool -" "colony(6)"
+       $(grep -oE 'lftool [a-z-]+' "$work/lftool_help.txt" | cut -d' ' -f2)
+       $(grep -oE '(^|[ [])--?[a-z-]+' "$work/lftool_help.txt" | tr -d ' ['))
+[ "${#words[@]}" -gt 8 ] || fail "lftool --help names no commands: $(head -3 "$work/lftool_help.txt")"
+for word in "${words[@]}"; do
   grep -qF -- "$word" "$work/lftool.txt" || fail "lftool(1) does not mention '$word'"
 done
 grep -q "colony $version" "$work/colony.txt" || fail "colony(6) does not carry version $version"
@@ -101,6 +110,10 @@ cd "$work/elsewhere"
 "$root/usr/bin/lftool" info "$root/usr/share/colony/patterns/GLIDER.lf" >info.txt 2>&1 ||
   fail "the unpacked lftool: $(cat info.txt)"
 grep -qx 'rule: B3/S23' info.txt || fail "the unpacked lftool read the glider as: $(head -3 info.txt)"
+# lftool gif takes its colours from the unpacked lib.lib.
+"$root/usr/bin/lftool" gif "$root/usr/share/colony/patterns/GLIDER.lf" 4 -o glider.gif >gif.txt 2>&1 ||
+  fail "the unpacked lftool gif: $(cat gif.txt)"
+[ "$(head -c 6 glider.gif 2>/dev/null)" = "GIF89a" ] || fail "the unpacked lftool gif wrote no GIF"
 
 # Started in a home folder, colony moves to its play folder and copies the
 # samples it finds into it: the unpacked ones, one of them removed to tell them
