@@ -27,7 +27,7 @@ constexpr size_t QUIET_FRAMES = SAMPLE_RATE / 20;
 // below -50 dBFS; at 10 Hz the mood piece's held chords reached -48.6. The
 // lowest note the pieces play, E1 at 41 Hz, loses 0.6 dB.
 constexpr double CUTOFF_HZ = 16.0;
-constexpr size_t BLOCK_FRAMES = 1024;
+constexpr size_t BLOCK_FRAMES = ADLIB_BLOCK_FRAMES;
 const double POLE = std::exp(-2.0 * std::numbers::pi * CUTOFF_HZ / SAMPLE_RATE);
 
 enum class Phase { Silent, Playing, Fading, Ringing };

@@ -146,6 +146,7 @@ AdlibSong* adlibOpen(const uint8_t* song, size_t songSize, const uint8_t* bank, 
   provider.song = &s->song;
   provider.bank = &s->bank;
   if (!s->player->load("song.mus", provider)) return nullptr;
+  s->scratch.reserve(2 * ADLIB_BLOCK_FRAMES);
   adlibRewind(s.get());
   return s.release();
 }

@@ -8,6 +8,10 @@
 
 struct AdlibSong;
 
+// The most frames that the sound output asks adlibRender for at once. Up to
+// this many, rendering allocates nothing (it runs on the audio thread).
+inline constexpr size_t ADLIB_BLOCK_FRAMES = 1024;
+
 // Loads the song and its bank (both are copied; the caller may free them at
 // once) and prepares an emulator for `sampleRate` frames per second. The
 // emulator is chosen by the environment variable COLONY_OPL: "woody", "mame"
