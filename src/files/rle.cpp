@@ -37,7 +37,8 @@ std::string trim(const std::string& s) {
 }
 
 // A "#" line: comments and the old rule line are kept, the rest (#O, #P, #R…)
-// carries nothing Colony keeps.
+// carries nothing Colony keeps. A name (#N) goes before the comments (#C), so
+// that the description's four lines begin with it wherever the file has it.
 void readHashLine(const std::string& line, CellPattern* p, std::string* oldRule) {
   if (line.size() < 2) return;
   const char kind = line[1];
@@ -47,7 +48,12 @@ void readHashLine(const std::string& line, CellPattern* p, std::string* oldRule)
   if (kind == 'N' || kind == 'C' || kind == 'c') {
     // Golly's position and generation, LifeViewer's display script: not words.
     if (kind != 'N' && (text.rfind("XRLE", 0) == 0 || text.rfind("[[", 0) == 0)) return;
-    p->comments.push_back(text);
+    if (kind == 'N') {
+      p->comments.insert(p->comments.begin() + static_cast<std::ptrdiff_t>(p->names), text);
+      ++p->names;
+    } else {
+      p->comments.push_back(text);
+    }
   } else if (kind == 'r') {
     *oldRule = trim(text);
   }
@@ -182,11 +188,14 @@ bool parseRle(const std::string& text, CellPattern* pattern, std::string* error)
 
 std::string writeRle(const CellPattern& pattern, const std::string& ruleText) {
   std::string out;
-  // A line that begins like Golly's position line or LifeViewer's script is
-  // one the reader passes over as #C, so it goes out as #N, which it keeps.
-  for (const std::string& c : pattern.comments) {
+  // The name lines go out as #N. A line that begins like Golly's position line
+  // or LifeViewer's script is one the reader passes over as #C, so it goes out
+  // as #N too, which it keeps.
+  for (size_t i = 0; i < pattern.comments.size(); ++i) {
+    const std::string& c = pattern.comments[i];
     const bool lookalike = c.rfind("XRLE", 0) == 0 || c.rfind("[[", 0) == 0;
-    out += c.empty() ? "#C\n" : (lookalike ? "#N " : "#C ") + c + "\n";
+    if (i < pattern.names || lookalike) out += "#N " + c + "\n";
+    else out += c.empty() ? "#C\n" : "#C " + c + "\n";
   }
   out += "x = " + std::to_string(pattern.width) + ", y = " + std::to_string(pattern.height) +
          ", rule = " + ruleText + "\n";

@@ -35,7 +35,8 @@ class Run:
     ended it), what it printed, and its shots, dumps and text on the screen."""
 
     def __init__(self, folder, status, out, err):
-        self.folder, self.status, self.out, self.err = folder, status, out, err
+        self.folder, self.status, self.out_bytes = folder, status, out
+        self.out, self.err = out.decode("utf-8", "replace"), err.decode("utf-8", "replace")
 
     def path(self, name):
         return os.path.join(self.folder, name)
@@ -201,7 +202,7 @@ def run_case(work, name, lines=(), files=None, setup=None, command=None, args=("
         t.join(5)
     for fifo in fifos:
         os.remove(fifo)
-    return Run(folder, status, out.decode("utf-8", "replace"), err.decode("utf-8", "replace"))
+    return Run(folder, status, out, err)
 
 
 def run_table(work, cases):

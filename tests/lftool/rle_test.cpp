@@ -61,6 +61,19 @@ TEST(Rle, ReadsHeaderCommentsAndRuns) {
   EXPECT_EQ(liveOf(p), (Cells{{1, 0}, {2, 1}, {0, 2}, {1, 2}, {2, 2}}));
 }
 
+TEST(Rle, TheNameComesFirstWhereverTheFileHasIt) {
+  // Four comment lines fill the description; a name after them would be lost.
+  const CellPattern p = rle("#C one\n#C two\n#C three\n#C four\n#N Glider\n#N second name\nx = 1, y = 1\no!\n");
+  EXPECT_EQ(p.comments,
+            (std::vector<std::string>{"Glider", "second name", "one", "two", "three", "four"}));
+  EXPECT_EQ(p.names, 2u);
+  const std::string written = writeRle(p, "B3/S23");
+  EXPECT_EQ(written.rfind("#N Glider\n#N second name\n#C one\n", 0), 0u) << written;
+  const CellPattern back = rle(written);
+  EXPECT_EQ(back.comments, p.comments);
+  EXPECT_EQ(back.names, p.names);
+}
+
 TEST(Rle, RunsOfEveryKind) {
   const struct { const char* text; Cells cells; int width, height; } cases[] = {
       // Empty rows by a counted "$", trailing dead cells left out.

@@ -1,5 +1,7 @@
 #include "commands.h"
 
+#include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <map>
@@ -7,9 +9,13 @@
 #include <string>
 #include <vector>
 
+#include <signal.h>
+#include <unistd.h>
+
 #include "files/field_convert.h"
 #include "field_run.h"
 #include "file_io.h"
+#include "files/file_list.h"
 #include "gif_render.h"
 #include "files/lf_codec.h"
 #include "files/plaintext.h"
@@ -21,6 +27,7 @@ namespace {
 
 constexpr int EXIT_BAD_INPUT = 2;
 constexpr int EXIT_NOT_WRITTEN = 1;
+constexpr int EXIT_INTERRUPTED = 130;
 
 const char USAGE[] =
     "usage: lftool info FILE.lf\n"
@@ -30,7 +37,9 @@ const char USAGE[] =
     "       lftool to-cells FILE.lf [-o OUT.cells]\n"
     "       lftool from-cells FILE.cells -o OUT.lf [--size large|medium|small] [--rule RULE]\n"
     "                         [--scheme 0-15]\n"
-    "       lftool gif FILE.lf N -o OUT.gif [--scale K] [--delay MS]\n";
+    "       lftool gif FILE.lf N -o OUT.gif [--scale K] [--delay MS]\n"
+    "OUT may be - for standard output. A long step shows its progress on a terminal;\n"
+    "Ctrl+C ends it without writing anything.\n";
 
 struct Invocation {
   std::string command;
@@ -52,19 +61,41 @@ void note(const std::string& file, const std::string& text) {
   std::fprintf(stderr, "lftool: %s: note: %s\n", file.c_str(), text.c_str());
 }
 
-int writeOutput(const std::string& path, const std::string& contents) {
-  std::string reason;
-  if (writeFileAtomically(path, contents, &reason)) return 0;
-  std::fprintf(stderr, "lftool: %s: %s\n", path.c_str(), reason.c_str());
+// Standard output, checked: a full disk or a closed pipe behind it is a failure.
+int writeStandardOutput(const std::string& contents) {
+  const bool written = std::fwrite(contents.data(), 1, contents.size(), stdout) == contents.size();
+  if (written && std::fflush(stdout) == 0) return 0;
+  std::fprintf(stderr, "lftool: standard output: %s\n", std::strerror(errno));
   return EXIT_NOT_WRITTEN;
+}
+
+// A name the editor's file selector would not show: 1 to 8 letters, digits,
+// "_" or "-", then .lf, .rle or .cells.
+void noteUnlistedName(const std::string& path) {
+  const size_t slash = path.rfind('/');
+  const std::string base = slash == std::string::npos ? path : path.substr(slash + 1);
+  std::string stem, extension;
+  if (!splitPatternFileName(base, &stem, &extension))
+    note(path, "Colony's file selector will not list this name (it lists NAME.lf, NAME.rle and "
+               "NAME.cells, NAME being 1 to 8 letters, digits, _ or -)");
+}
+
+// "-" is standard output; any other name is written whole or not at all.
+int writeOutput(const std::string& path, const std::string& contents) {
+  if (path == "-") return writeStandardOutput(contents);
+  std::string reason;
+  if (!writeFileAtomically(path, contents, &reason)) {
+    std::fprintf(stderr, "lftool: %s: %s\n", path.c_str(), reason.c_str());
+    return EXIT_NOT_WRITTEN;
+  }
+  noteUnlistedName(path);
+  return 0;
 }
 
 // Text goes to -o when given, else to standard output.
 int emitText(const Invocation& inv, const std::string& text) {
   const auto out = inv.options.find("-o");
-  if (out != inv.options.end()) return writeOutput(out->second, text);
-  std::fwrite(text.data(), 1, text.size(), stdout);
-  return std::fflush(stdout) == 0 ? 0 : EXIT_NOT_WRITTEN;
+  return writeOutput(out != inv.options.end() ? out->second : "-", text);
 }
 
 bool loadLf(const std::string& path, LfPattern* pattern) {
@@ -120,8 +151,7 @@ int runInfo(const Invocation& inv) {
   } else {
     out += "colour settings: none (no trailer; loading keeps the editor's own)\n";
   }
-  std::fwrite(out.data(), 1, out.size(), stdout);
-  return 0;
+  return writeStandardOutput(out);
 }
 
 bool parseGenerations(const std::string& text, uint64_t* n) {
@@ -135,6 +165,32 @@ bool parseGenerations(const std::string& text, uint64_t* n) {
   return true;
 }
 
+volatile std::sig_atomic_t interrupted = 0;
+void onInterrupt(int) { interrupted = 1; }
+
+// Progress on standard error, when a person watches it: the generations done
+// in tenths of a per cent at most.
+struct Progress {
+  bool shown = false;
+  uint64_t total = 0;
+  int lastTenth = -1;
+  void operator()(uint64_t done) {
+    const int tenth = static_cast<int>(done * 1000 / total);
+    if (tenth == lastTenth) return;
+    lastTenth = tenth;
+    std::fprintf(stderr, "\rlftool: step: %llu of %llu generations (%d.%d%%)", static_cast<unsigned long long>(done),
+                 static_cast<unsigned long long>(total), tenth / 10, tenth % 10);
+    std::fflush(stderr);
+    shown = true;
+  }
+  void clear() {
+    if (shown) std::fputs("\r\033[K", stderr);
+    shown = false;
+  }
+};
+
+constexpr uint64_t PROGRESS_FROM = 100000;  // generations; shorter runs end before anyone waits
+
 int runStep(const Invocation& inv) {
   const std::string& file = inv.positional[0];
   uint64_t generations = 0;
@@ -142,8 +198,34 @@ int runStep(const Invocation& inv) {
     return usageError("\"" + inv.positional[1] + "\" is not a number of generations");
   LfPattern p;
   if (!loadLf(file, &p)) return EXIT_BAD_INPUT;
-  runGenerations(&p, generations);
-  return writeOutput(inv.options.at("-o"), lfBytes(p));
+  // Ctrl+C (or a termination) ends the run between two generations, before
+  // anything is written; once the writing has begun it is finished.
+  struct sigaction action {}, oldInt {}, oldTerm {};
+  action.sa_handler = onInterrupt;
+  sigemptyset(&action.sa_mask);
+  sigaction(SIGINT, &action, &oldInt);
+  sigaction(SIGTERM, &action, &oldTerm);
+  Progress progress;
+  progress.total = generations;
+  const bool watched = generations >= PROGRESS_FROM && isatty(STDERR_FILENO);
+  uint64_t reached = 0;
+  const bool finished = runGenerations(&p, generations, [&](uint64_t done) {
+    reached = done;
+    if (watched) progress(done);
+    return interrupted == 0;
+  });
+  progress.clear();
+  int status;
+  if (!finished) {
+    std::fprintf(stderr, "lftool: %s: interrupted after %llu generations; nothing written\n", file.c_str(),
+                 static_cast<unsigned long long>(reached));
+    status = EXIT_INTERRUPTED;
+  } else {
+    status = writeOutput(inv.options.at("-o"), lfBytes(p));
+  }
+  sigaction(SIGINT, &oldInt, nullptr);
+  sigaction(SIGTERM, &oldTerm, nullptr);
+  return status;
 }
 
 int runToText(const Invocation& inv, bool rle) {

@@ -1,0 +1,138 @@
+#!/usr/bin/env bash
+# lftool writes as safely as the program: through the one writer (a link stays
+# a link, a file keeps its permissions, a write-protected file is refused and
+# stays as it was); "-o -" writes to standard output, and a standard output
+# that cannot take the text is a failure (status 1); a long step shows its
+# progress on a terminal, not elsewhere, and Ctrl+C ends it with nothing
+# written; a name that the file selector would not list gets a note; a name
+# line (#N) after four comment lines still heads the description.
+set -uo pipefail
+source "$(dirname "$0")/common.bash"
+e2e_begin "$@"
+lftool="$build/lftool"
+[[ -x $lftool ]] || die "missing $lftool"
+export E2E_LFTOOL="$lftool"
+
+python3 - <<'PY'
+import os
+import pty
+import signal
+import stat
+import subprocess
+from e2e_tools import check, lf_bytes, read_lf, write
+from case_runner import ROOT, NOBODY, run_table, finish_table
+
+lftool = os.environ["E2E_LFTOOL"]
+work = os.environ.get("E2E_KEEP") or os.getcwd()
+glider_cells = {(1, 0), (2, 1), (0, 2), (1, 2), (2, 2)}
+conway = dict(neighbours=(1,) * 8, birth=(0, 0, 0, 1, 0, 0, 0, 0, 0), survival=(0, 0, 1, 1, 0, 0, 0, 0, 0))
+glider = lf_bytes(0, cells=glider_cells, **conway)
+rle = b"#C one\n#C two\n#C three\n#C four\n#N Glider\nx = 3, y = 3, rule = B3/S23\nbo$2bo$3o!\n"
+inputs = {"G.lf": glider, "g.rle": rle}
+
+def stepped(n):
+    """GLIDER.lf after n generations, as lftool writes it into a file."""
+    folder = os.path.join(work, "reference")
+    os.makedirs(folder, exist_ok=True)
+    write(os.path.join(folder, "G.lf"), glider)
+    subprocess.run([lftool, "step", "G.lf", str(n), "-o", "R.lf"], cwd=folder, check=True)
+    with open(os.path.join(folder, "R.lf"), "rb") as f:
+        return f.read()
+
+def hidden(r):
+    return [n for n in r.listing() if n.startswith(".")]
+
+def case(name, command, check_it, **more):
+    return dict(name=name, command=[lftool] + command, files=dict(inputs), check=check_it, **more)
+
+def status(r, want, what):
+    check(r.status == want, "%s: status %r, expected %d: %s" % (what, r.status, want, r.err[-300:]))
+
+def full_stdout(args):
+    """lftool with its standard output on a full device."""
+    folder = os.path.join(work, "full-" + args[0])
+    os.makedirs(folder)
+    for name, data in inputs.items():
+        write(os.path.join(folder, name), data)
+    with open("/dev/full", "wb") as full:
+        p = subprocess.run([lftool] + args, cwd=folder, stdout=full, stderr=subprocess.PIPE)
+    return p.returncode, p.stderr.decode()
+
+def with_terminal(args, interrupt=False):
+    """lftool with its standard error on a terminal (a pseudo-terminal of our
+    own); with interrupt, Ctrl+C's signal as soon as the progress shows."""
+    folder = os.path.join(work, "tty-%d" % interrupt)
+    os.makedirs(folder)
+    write(os.path.join(folder, "G.lf"), glider)
+    master, slave = pty.openpty()
+    p = subprocess.Popen([lftool] + args, cwd=folder, stdout=subprocess.DEVNULL, stderr=slave)
+    os.close(slave)
+    seen = b""
+    while True:
+        try:
+            chunk = os.read(master, 4096)
+        except OSError:  # the other end closed: the program ended
+            break
+        if not chunk:
+            break
+        seen += chunk
+        if interrupt and b"generations" in seen and p.poll() is None:
+            p.send_signal(signal.SIGINT)
+            interrupt = False
+            try:
+                p.wait(timeout=30)
+            except subprocess.TimeoutExpired:  # it went on: the check below fails
+                p.kill()
+    p.wait()
+    os.close(master)
+    return p.returncode, seen.decode("utf-8", "replace"), sorted(os.listdir(folder))
+
+cases = [
+    case("stdout-step", ["step", "G.lf", "4", "-o", "-"],
+         lambda r: (status(r, 0, "step -o -"),
+                    check(r.out_bytes == stepped(4), "step -o - writes the file's bytes to standard output"),
+                    check(r.listing() == ["G.lf", "g.rle"], "and no file: %r" % r.listing()))),
+    case("stdout-from-rle", ["from-rle", "g.rle", "-o", "-"],
+         lambda r: (status(r, 0, "from-rle -o -"),
+                    check(r.out_bytes[:6] == b"Glider", "the .lf bytes, the name heading the description"))),
+    case("stdout-to-rle", ["to-rle", "G.lf", "-o", "-"],
+         lambda r: (status(r, 0, "to-rle -o -"), check("x = 64, y = 40" in r.out, "the RLE text on standard output"))),
+    case("name-after-comments", ["from-rle", "g.rle", "-o", "N.lf"],
+         lambda r: (status(r, 0, "from-rle"),
+                    check(read_lf(r.path("N.lf"))["description"] == ["Glider", "one", "two", "three"],
+                          "#N after four #C lines heads the description: %r" % read_lf(r.path("N.lf"))["description"]))),
+    case("unlisted-name", ["from-rle", "g.rle", "-o", "my pattern.lf"],
+         lambda r: (status(r, 0, "an unlisted name"), check(r.exists("my pattern.lf"), "is still written"),
+                    check("will not list" in r.err, "with a note: %r" % r.err))),
+    case("listed-name", ["step", "G.lf", "1", "-o", "GLIDER2.lf"],
+         lambda r: (status(r, 0, "a listed name"), check("will not list" not in r.err, "gets no note: %r" % r.err))),
+    case("link-and-mode", ["step", "G.lf", "4", "-o", "L.lf"],
+         lambda r: (status(r, 0, "through a link"),
+                    check(os.path.islink(r.path("L.lf")) and os.readlink(r.path("L.lf")) == "store/x.lf", "the link stays"),
+                    check(open(r.path("store/x.lf"), "rb").read() == stepped(4), "the file it names holds the run"),
+                    check(stat.S_IMODE(os.stat(r.path("store/x.lf")).st_mode) == 0o640, "with its mode"),
+                    check(not hidden(r), "nothing hidden left: %r" % hidden(r))),
+         setup=lambda f: (os.makedirs(os.path.join(f, "store")), write(os.path.join(f, "store", "x.lf"), b"old"),
+                          os.chmod(os.path.join(f, "store", "x.lf"), 0o640), os.symlink("store/x.lf", os.path.join(f, "L.lf")))),
+    case("write-protected", ["step", "G.lf", "4", "-o", "RO.lf"],
+         lambda r: (status(r, 1, "a write-protected output"), check("write-protected" in r.err, "says why: %r" % r.err),
+                    check(r.read("RO.lf") == b"keep", "and the file is as it was"), check(not hidden(r), "no leftovers")),
+         other_user=True, setup=lambda f: (write(os.path.join(f, "RO.lf"), b"keep"), os.chmod(os.path.join(f, "RO.lf"), 0o444))),
+]
+skipped = run_table(work, cases)
+
+for args in (["to-rle", "G.lf"], ["info", "G.lf"], ["step", "G.lf", "1", "-o", "-"]):
+    code, err = full_stdout(args)
+    check(code == 1 and "standard output" in err, "%s with a full standard output: status %d, %r" % (args[0], code, err))
+
+code, seen, left = with_terminal(["step", "G.lf", "300000", "-o", "T.lf"])
+check(code == 0 and "of 300000 generations" in seen, "a long step shows its progress on a terminal: %r" % seen[-200:])
+check("T.lf" in left, "and writes its file")
+plain = subprocess.run([lftool, "step", "G.lf", "300000", "-o", "U.lf"], cwd=os.path.join(work, "tty-0"),
+                       stderr=subprocess.PIPE)
+check(plain.returncode == 0 and plain.stderr == b"", "not on a file or pipe: %r" % plain.stderr)
+code, seen, left = with_terminal(["step", "G.lf", "1000000000000", "-o", "C.lf"], interrupt=True)
+check(code == 130 and "nothing written" in seen, "Ctrl+C ends a long step with status 130: %d %r" % (code, seen[-200:]))
+check(left == ["G.lf"], "and leaves no output, whole or partial: %r" % left)
+finish_table(skipped)
+PY
