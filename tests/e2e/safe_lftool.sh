@@ -121,18 +121,27 @@ cases = [
 ]
 skipped = run_table(work, cases)
 
-for args in (["to-rle", "G.lf"], ["info", "G.lf"], ["step", "G.lf", "1", "-o", "-"]):
-    code, err = full_stdout(args)
-    check(code == 1 and "standard output" in err, "%s with a full standard output: status %d, %r" % (args[0], code, err))
+if os.path.exists("/dev/full"):
+    for args in (["to-rle", "G.lf"], ["info", "G.lf"], ["step", "G.lf", "1", "-o", "-"]):
+        code, err = full_stdout(args)
+        check(code == 1 and "standard output" in err, "%s with a full standard output: status %d, %r" % (args[0], code, err))
+else:
+    skipped.append(("full standard output", "this machine has no /dev/full"))
 
-code, seen, left = with_terminal(["step", "G.lf", "300000", "-o", "T.lf"])
-check(code == 0 and "of 300000 generations" in seen, "a long step shows its progress on a terminal: %r" % seen[-200:])
-check("T.lf" in left, "and writes its file")
-plain = subprocess.run([lftool, "step", "G.lf", "300000", "-o", "U.lf"], cwd=os.path.join(work, "tty-0"),
-                       stderr=subprocess.PIPE)
-check(plain.returncode == 0 and plain.stderr == b"", "not on a file or pipe: %r" % plain.stderr)
-code, seen, left = with_terminal(["step", "G.lf", "1000000000000", "-o", "C.lf"], interrupt=True)
-check(code == 130 and "nothing written" in seen, "Ctrl+C ends a long step with status 130: %d %r" % (code, seen[-200:]))
-check(left == ["G.lf"], "and leaves no output, whole or partial: %r" % left)
+try:
+    terminal = with_terminal(["step", "G.lf", "300000", "-o", "T.lf"])
+except OSError as e:
+    terminal = None
+    skipped.append(("progress and Ctrl+C", "no pseudo-terminal here: %s" % e))
+if terminal:
+    code, seen, left = terminal
+    check(code == 0 and "of 300000 generations" in seen, "a long step shows its progress on a terminal: %r" % seen[-200:])
+    check("T.lf" in left, "and writes its file")
+    plain = subprocess.run([lftool, "step", "G.lf", "300000", "-o", "U.lf"], cwd=os.path.join(work, "tty-0"),
+                           stderr=subprocess.PIPE)
+    check(plain.returncode == 0 and plain.stderr == b"", "not on a file or pipe: %r" % plain.stderr)
+    code, seen, left = with_terminal(["step", "G.lf", "1000000000000", "-o", "C.lf"], interrupt=True)
+    check(code == 130 and "nothing written" in seen, "Ctrl+C ends a long step with status 130: %d %r" % (code, seen[-200:]))
+    check(left == ["G.lf"], "and leaves no output, whole or partial: %r" % left)
 finish_table(skipped)
 PY
