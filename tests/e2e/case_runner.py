@@ -57,6 +57,19 @@ class Run:
     def listing(self, folder="."):
         return sorted(os.listdir(self.path(folder)))
 
+    def disk_problem_reason(self, shot):
+        """The line under "DISK PROBLEM!" on the shot, or None when the shot
+        does not show that screen."""
+        from screen_text import disk_problem
+        found = disk_problem(self.shot(shot), os.environ["E2E_SOURCE"])
+        return found[1] if found and found[0] == "DISK PROBLEM!" else None
+
+
+def ended_normally(run, what):
+    """The program went on to its normal end (status 1)."""
+    e2e_tools.check(run.status == 1, "%s: the program ends with status 1 (got %r): %s"
+                    % (what, run.status, run.err[-300:]))
+
 
 def _program_copy(work, program):
     """The program where another user can run it (the build folder may lie

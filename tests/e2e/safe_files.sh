@@ -18,8 +18,8 @@ import os
 import stat
 import subprocess
 from e2e_tools import check, live_cells, lf_bytes, read_lf
-from case_runner import run_table, finish_table
-from screen_text import disk_problem, text_on
+from case_runner import ended_normally, run_table, finish_table
+from screen_text import text_on
 
 source, library = os.environ["E2E_SOURCE"], os.environ["E2E_LIBRARY"]
 work = os.environ.get("E2E_KEEP") or os.getcwd()
@@ -40,16 +40,9 @@ def save_as(name): return [file_button, "wait 500", no_changes, "wait 500", save
     ["key BACKSPACE"] * 8 + ["type " + name, "key ENTER", "wait 2000"]
 glider = lf_bytes(0, cells={(1, 0), (2, 1), (0, 2), (1, 2), (2, 2)})
 
-def reason(run, name):
-    found = disk_problem(run.shot(name), source)
-    return found[1] if found and found[0] == "DISK PROBLEM!" else None
-
 def expect_reason(run, name, text, what):
-    got = reason(run, name)
+    got = run.disk_problem_reason(name)
     check(got == text, "%s: DISK PROBLEM with %r, saw %r" % (what, text, got))
-
-def quit_cleanly(run, what):
-    check(run.status == 1, "%s: the program goes on to F10 (status %r): %s" % (what, run.status, run.err[-300:]))
 
 def temporaries(run, folder="."):
     return [n for n in run.listing(folder) if n.endswith(".tmp")]
@@ -60,7 +53,7 @@ crowded.update({"A0000.lf": lf_bytes(0, cells={(3, 3)}), "A0599.lf": lf_bytes(0,
                 "ZZZ.lf": glider})
 pages = [line for _ in range(49) for line in (down, "wait 300")]   # top 0 -> 588
 def crowded_check(r):
-    quit_cleanly(r, "crowded")
+    ended_normally(r, "crowded")
     check(r.dump("first.json")["currentFileName"] == "A0000.lf", "row 0 holds the name that sorts first: %s"
           % r.dump("first.json")["currentFileName"])
     last = r.dump("last.json")
@@ -84,7 +77,7 @@ cases = [
     dict(name="write-protected", other_user=True, library=library, files={"GLIDER.lf": glider},
          setup=lambda f: os.chmod(os.path.join(f, "GLIDER.lf"), 0o444),
          lines=start + edit_and_save + shot_then_click("refused.png") + quit,
-         check=lambda r: (quit_cleanly(r, "write-protected"),
+         check=lambda r: (ended_normally(r, "write-protected"),
                           expect_reason(r, "refused.png", "FILE IS WRITE-PROTECTED", "a write-protected file"),
                           check(r.read("GLIDER.lf") == glider, "the write-protected file is as it was"),
                           check(stat.S_IMODE(os.stat(r.path("GLIDER.lf")).st_mode) == 0o444, "and still read-only"))),
@@ -92,8 +85,8 @@ cases = [
     dict(name="locked-folder", other_user=True, library=library, files={"GLIDER.lf": glider},
          setup=lambda f: os.chmod(f, 0o555),
          lines=start + edit_and_save + look + ["shot saved.png"] + save_as("NEW") + shot_then_click("new.png") + quit,
-         check=lambda r: (quit_cleanly(r, "locked folder"),
-                          check(reason(r, "saved.png") is None, "a writable file in a locked folder saves"),
+         check=lambda r: (ended_normally(r, "locked folder"),
+                          check(r.disk_problem_reason("saved.png") is None, "a writable file in a locked folder saves"),
                           check(read_lf(r.path("GLIDER.lf"))["cells"] == {(1, 0), (2, 1), (0, 2), (1, 2), (2, 2), (10, 10)},
                                 "in place, with the new cell"),
                           expect_reason(r, "new.png", "FOLDER IS READ-ONLY", "a new file in a locked folder"),
@@ -103,7 +96,7 @@ cases = [
     dict(name="disk-full", fsize=3000, library=library, files={"GLIDER.lf": glider},
          lines=start + load_row0 + ["click 172 188", "wait 800", "key F2", "wait 500"]   # small cells: 5331 bytes
                + shot_then_click("full.png") + quit,
-         check=lambda r: (quit_cleanly(r, "disk full"),
+         check=lambda r: (ended_normally(r, "disk full"),
                           expect_reason(r, "full.png", "DISK FULL", "a full disk"),
                           check(r.read("GLIDER.lf") == glider, "the old file is as it was"),
                           check(not temporaries(r), "nothing half-written is left: %r" % r.listing()))),
@@ -111,7 +104,7 @@ cases = [
     dict(name="stale-temporaries", library=library,
          files={"GLIDER.lf": glider, ".GLIDER.lf.999999999-1.tmp": b"half", "GLIDER.lf.1.tmp": b"not ours"},
          lines=start + edit_and_save + quit,
-         check=lambda r: (quit_cleanly(r, "stale"),
+         check=lambda r: (ended_normally(r, "stale"),
                           check(temporaries(r) == ["GLIDER.lf.1.tmp"],
                                 "the dead save's hidden file went, a file of that shape that is not ours stayed: %r"
                                 % temporaries(r)),
@@ -122,7 +115,7 @@ cases = [
                           os.rename(os.path.join(f, "g.lf"), os.path.join(f, "store", "g.lf")),
                           os.symlink("store/g.lf", os.path.join(f, "GLIDER.lf"))),
          lines=start + edit_and_save + quit,
-         check=lambda r: (quit_cleanly(r, "link"),
+         check=lambda r: (ended_normally(r, "link"),
                           check(os.path.islink(r.path("GLIDER.lf")) and os.readlink(r.path("GLIDER.lf")) == "store/g.lf",
                                 "the link is still the link"),
                           check((10, 10) in read_lf(r.path("store/g.lf"))["cells"], "the file it names was saved"),
@@ -133,7 +126,7 @@ cases = [
          setup=lambda f: os.chmod(os.path.join(f, "SECRET.lf"), 0),
          lines=start + load_row0 + shot_then_click("empty.png")
                + [file_button, "wait 500", row(1), "wait 300", row(1), "wait 800"] + shot_then_click("secret.png") + quit,
-         check=lambda r: (quit_cleanly(r, "unreadable"),
+         check=lambda r: (ended_normally(r, "unreadable"),
                           expect_reason(r, "empty.png", "NOT A PATTERN FILE", "an empty file"),
                           expect_reason(r, "secret.png", "CANNOT READ FILE", "a file the user may not read"))),
 
@@ -141,7 +134,7 @@ cases = [
          files={"LOW.lf": lf_bytes(0, colour_step=0), "HIGH.lf": lf_bytes(0, colour_step=250)},
          lines=start + [file_button, "wait 500", row(0), "wait 800", "dump high.json",
                         file_button, "wait 500", row(1), "wait 300", row(1), "wait 800", "dump low.json"] + quit,
-         check=lambda r: (quit_cleanly(r, "colour step"),
+         check=lambda r: (ended_normally(r, "colour step"),
                           check(r.dump("high.json")["colourStep"] == 1, "a colour step of 250 starts at 1"),
                           check(r.dump("low.json")["colourStep"] == 1, "a colour step of 0 starts at 1"))),
 
@@ -149,8 +142,8 @@ cases = [
          files={"fr0$$$@.lf#": bytes(2) + bytes([0xFF]) * 324 + bytes([0x80]) * 100},
          lines=start + ["click 291 82", "wait 800", "move 150 150", "wait 100", "shot slots.png",
                         "click 200 100 right", "wait 800"] + quit,
-         check=lambda r: (quit_cleanly(r, "short slots"),
-                          check(reason(r, "slots.png") is None, "no DISK PROBLEM for a short slot file"),
+         check=lambda r: (ended_normally(r, "short slots"),
+                          check(r.disk_problem_reason("slots.png") is None, "no DISK PROBLEM for a short slot file"),
                           check(r.shot("slots.png").pixel(30, 30) != r.shot("slots.png").pixel(100, 30),
                                 "slot 0 filled from the file"))),
 ]

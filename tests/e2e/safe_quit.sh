@@ -14,8 +14,7 @@ export E2E_PROGRAM="$program" E2E_SOURCE="$source" E2E_LIBRARY="$build/lib.lib"
 python3 - <<'PY'
 import os
 from e2e_tools import check, live_cells, lf_bytes, read_lf, same_region
-from case_runner import run_table, finish_table
-from screen_text import disk_problem
+from case_runner import ended_normally, run_table, finish_table
 
 source, library = os.environ["E2E_SOURCE"], os.environ["E2E_LIBRARY"]
 work = os.environ.get("E2E_KEEP") or os.getcwd()
@@ -29,9 +28,6 @@ load_glider = [file_button, "wait 500", "click 100 44", "wait 800"]   # row 0, h
 edit = [cell(10, 10), "wait 300"]
 glider_cells = {(1, 0), (2, 1), (0, 2), (1, 2), (2, 2)}
 glider = {"GLIDER.lf": lf_bytes(0, cells=glider_cells)}
-
-def ended(r, what):
-    check(r.status == 1, "%s: the program ends with status 1 (got %r)" % (what, r.status))
 
 def asked(r, what, dumped="asked.json"):
     """The program was still there after the way out: it asked."""
@@ -50,63 +46,63 @@ def asks_then(answer_lines, then):
 
 cases = [
     case("unchanged-quits-at-once", ["key F10", "wait 300", "dump asked.json"],
-         lambda r: (ended(r, "unchanged F10"), check(not asked(r, ""), "unchanged: F10 asks nothing"))),
+         lambda r: (ended_normally(r, "unchanged F10"), check(not asked(r, ""), "unchanged: F10 asks nothing"))),
     case("changed-no-quits", edit + asks_then([no, "wait 300"], []),
-         lambda r: (ended(r, "no"), check(asked(r, ""), "with changes F10 asks first"))),
+         lambda r: (ended_normally(r, "no"), check(asked(r, ""), "with changes F10 asks first"))),
     case("right-click-goes-back", edit + asks_then(["click 150 150 right", "wait 300"], look + ["dump back.json"])
          + ["key F10", "wait 300", no, "wait 300"],
-         lambda r: (ended(r, "after going back"),
+         lambda r: (ended_normally(r, "after going back"),
                     check(r.dump("back.json")["patternModified"] == 1 and (10, 10) in live_cells(r.dump("back.json"))
                           and r.dump("back.json")["editEnabled"] == 1,
                           "the right button goes back to the editor with the work as it was"))),
     case("esc-goes-back", edit + asks_then(["key ESC", "wait 300"], look + ["dump back.json"])
          + ["close", "wait 300", "dump closing.json", no, "wait 300"],
-         lambda r: (ended(r, "close, no"), check(r.dump("back.json")["patternModified"] == 1, "Esc goes back"),
+         lambda r: (ended_normally(r, "close, no"), check(r.dump("back.json")["patternModified"] == 1, "Esc goes back"),
                     check(asked(r, "", "closing.json"), "closing the window asks too"))),
     case("yes-saves-under-its-name", load_glider + edit + ["key F10", "wait 300", yes, "wait 1000"],
-         lambda r: (ended(r, "yes"),
+         lambda r: (ended_normally(r, "yes"),
                     check(read_lf(r.path("GLIDER.lf"))["cells"] == glider_cells | {(10, 10)},
                           "yes saved GLIDER.lf with the new cell before the end")), files=glider),
     case("yes-asks-for-a-name", edit + ["key F10", "wait 300", yes, "wait 500", "type newpat", "key ENTER",
                                         "wait 2000"],
-         lambda r: (ended(r, "yes with a typed name"),
+         lambda r: (ended_normally(r, "yes with a typed name"),
                     check(r.exists("NEWPAT.lf") and read_lf(r.path("NEWPAT.lf"))["cells"] == {(10, 10)},
                           "saved under the typed name: %r" % r.listing()))),
     case("yes-then-esc-stays", edit + asks_then([yes, "wait 500", "key ESC", "wait 1500"], look + ["dump back.json"])
          + ["key F10", "wait 300", no, "wait 300"],
-         lambda r: (ended(r, "after Esc"),
+         lambda r: (ended_normally(r, "after Esc"),
                     check(r.dump("back.json")["patternModified"] == 1, "Esc in the name entry does not quit"),
                     check(not [n for n in r.listing() if n.endswith(".lf")], "and saves nothing"))),
     case("yes-but-the-save-fails", load_glider + edit + ["key F10", "wait 300", yes, "wait 500"] + look
          + ["shot refused.png", "click 150 60", "wait 500", "dump back.json", "key F10", "wait 300", no, "wait 300"],
-         lambda r: (ended(r, "after the failed save"),
-                    check(disk_problem(r.shot("refused.png"), source) == ("DISK PROBLEM!", "FILE IS WRITE-PROTECTED"),
+         lambda r: (ended_normally(r, "after the failed save"),
+                    check(r.disk_problem_reason("refused.png") == "FILE IS WRITE-PROTECTED",
                           "the save that cannot be made says why"),
                     check(r.dump("back.json")["patternModified"] == 1, "and the program stays with the work"),
                     check(read_lf(r.path("GLIDER.lf"))["cells"] == glider_cells, "the protected file is as it was")),
          files=glider, other_user=True, setup=lambda f: os.chmod(os.path.join(f, "GLIDER.lf"), 0o444)),
     case("exit-asks-after-its-own-yes", edit + [exit_button, "wait 300", yes, "wait 300", "dump asked.json", no,
                                                 "wait 300"],
-         lambda r: (ended(r, "EXIT"), check(asked(r, ""), "EXIT, yes, then the question"))),
+         lambda r: (ended_normally(r, "EXIT"), check(asked(r, ""), "EXIT, yes, then the question"))),
     case("exit-unchanged", [exit_button, "wait 300", yes, "wait 300", "dump asked.json"],
-         lambda r: (ended(r, "EXIT unchanged"), check(not asked(r, ""), "unchanged: EXIT's yes quits at once"))),
+         lambda r: (ended_normally(r, "EXIT unchanged"), check(not asked(r, ""), "unchanged: EXIT's yes quits at once"))),
     case("close-saves", load_glider + edit + ["close", "wait 300", yes, "wait 1000"],
-         lambda r: (ended(r, "close, yes"),
+         lambda r: (ended_normally(r, "close, yes"),
                     check((10, 10) in read_lf(r.path("GLIDER.lf"))["cells"], "closing the window, yes saves")),
          files=glider),
     case("close-unchanged", ["close", "wait 300", "dump asked.json"],
-         lambda r: (ended(r, "close unchanged"), check(not asked(r, ""), "unchanged: closing asks nothing"))),
+         lambda r: (ended_normally(r, "close unchanged"), check(not asked(r, ""), "unchanged: closing asks nothing"))),
     case("paste-is-a-change", load_glider + [paste, "wait 800", "click 36 31", "wait 800"] + asks_then([no], []),
-         lambda r: (ended(r, "paste"), check(asked(r, ""), "a paste is a change that F10 asks about")),
+         lambda r: (ended_normally(r, "paste"), check(asked(r, ""), "a paste is a change that F10 asks about")),
          files=dict(glider, **{"fr0$$$@.lf#": bytes(2) + bytes([0xFF]) * 324 + bytes(15 * 324)})),
     case("clear-is-a-change", load_glider + [clear, "wait 300"] + asks_then([no], []),
-         lambda r: (ended(r, "clear"), check(asked(r, ""), "a clear is a change that F10 asks about")), files=glider),
+         lambda r: (ended_normally(r, "clear"), check(asked(r, ""), "a clear is a change that F10 asks about")), files=glider),
     case("a-save-leaves-no-change", load_glider + edit + ["key F2", "wait 500", "key F10", "wait 300", "dump asked.json"],
-         lambda r: (ended(r, "after F2"), check(not asked(r, ""), "after F2 saved, F10 quits at once")), files=glider),
+         lambda r: (ended_normally(r, "after F2"), check(not asked(r, ""), "after F2 saved, F10 quits at once")), files=glider),
     case("list-waits-for-the-save", edit + look + ["shot before.png", file_button, "wait 500", yes, "wait 500",
                                                   "key ESC", "wait 1500"] + look
          + ["shot after.png", "dump back.json", "key F10", "wait 300", no, "wait 300"],
-         lambda r: (ended(r, "after the list"),
+         lambda r: (ended_normally(r, "after the list"),
                     check(same_region(r.shot("before.png"), r.shot("after.png"), (83, 14, 200, 170)),
                           "yes, then Esc in the name entry: no file list"),
                     check(r.dump("back.json")["patternModified"] == 1, "and the work is still marked changed"))),

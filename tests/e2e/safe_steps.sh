@@ -19,8 +19,7 @@ import shutil
 import signal
 import subprocess
 from e2e_tools import check, live_cells
-from case_runner import ROOT, NOBODY, run_table, finish_table
-from screen_text import disk_problem
+from case_runner import ended_normally, ROOT, NOBODY, run_table, finish_table
 
 source, library = os.environ["E2E_SOURCE"], os.environ["E2E_LIBRARY"]
 work = os.environ.get("E2E_KEEP") or os.getcwd()
@@ -50,19 +49,12 @@ def step_folder(name):
     found = ours(temp_of(name))
     return os.path.join(temp_of(name), found[0]) if found else None
 
-def reason(run, shot):
-    found = disk_problem(run.shot(shot), source)
-    return found[1] if found and found[0] == "DISK PROBLEM!" else None
-
-def quit_cleanly(run, what):
-    check(run.status == 1, "%s: the program goes on to F10 (status %r): %s" % (what, run.status, run.err[-300:]))
-
 seen = {}
 def note(key, value): seen[key] = value
 
 def full_disk_check(r):
-    quit_cleanly(r, "full disk")
-    check(reason(r, "full.png") == "DISK FULL", "a step file that cannot be written: %r" % reason(r, "full.png"))
+    ended_normally(r, "full disk")
+    check(r.disk_problem_reason("full.png") == "DISK FULL", "a step file that cannot be written: %r" % r.disk_problem_reason("full.png"))
     stepped, after = r.dump("stepped.json"), r.dump("after_back.json")
     check(stepped["backStepCount"] == 0, "the step is not recorded: %d" % stepped["backStepCount"])
     check(live_cells(stepped) != live_cells(r.dump("before.json")), "the step itself went on")
@@ -70,7 +62,7 @@ def full_disk_check(r):
     check("Remove in" not in r.err, "no deletion of a file that was never written")
 
 def first_step_check(r):
-    quit_cleanly(r, "first step")
+    ended_normally(r, "first step")
     check(seen.get("at start") == [], "no step folder at start: %r" % seen.get("at start"))
     made = seen.get("after a step", [])
     check(len(made) == 1 and made[0].startswith("colony-steps-"), "the first STEP makes the folder: %r" % made)
@@ -110,7 +102,7 @@ def stale_setup(folder):
         os.chown(other, NOBODY, NOBODY)
         left_over[os.path.basename(other)] = False
 def stale_check(r):
-    quit_cleanly(r, "stale")
+    ended_normally(r, "stale")
     remaining = seen.get("stale at start", [])
     for name, goes in sorted(left_over.items()):
         check((name not in remaining) == goes, "%s %s at start" % (name, "goes" if goes else "stays"))
@@ -125,8 +117,8 @@ def break_step_file(how):
     return probe
 def broken_check(how):
     def check_it(r):
-        quit_cleanly(r, how)
-        check(reason(r, "back.png") == "CANNOT READ FILE", "%s: BACK says why: %r" % (how, reason(r, "back.png")))
+        ended_normally(r, how)
+        check(r.disk_problem_reason("back.png") == "CANNOT READ FILE", "%s: BACK says why: %r" % (how, r.disk_problem_reason("back.png")))
         check(r.dump("after.json")["backStepCount"] == 0, "%s: the entry leaves the history" % how)
         reported = "Remove in BackStepItem():" in r.err
         check(reported == (how == "undeletable"), "%s: a deletion that fails is reported, a file already gone is not: %r"
@@ -142,7 +134,7 @@ def broken_case(how):
 digit3 = "click 223 182"   # birth digit 3, under the about screen
 def untouched_rule(what):
     def check_it(r):
-        quit_cleanly(r, what)
+        ended_normally(r, what)
         before, after = r.dump("before.json"), r.dump("after.json")
         check(after["birthFlags"] == before["birthFlags"] and after["survivalFlags"] == before["survivalFlags"],
               "%s: the click did not reach the rule under the picture" % what)
