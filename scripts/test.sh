@@ -15,3 +15,7 @@ cmake --build build-asan -j"$jobs"
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 (cd build-asan && ctest --output-on-failure -j"$jobs" -L unit)
+
+# The web page: built with Emscripten and driven in headless Chromium.
+COLONY_JOBS=$jobs bash scripts/web.sh
+bash tests/web/page_test.sh build build-web

@@ -72,6 +72,7 @@ cmake --build build -j"$jobs" --target library patterns >/dev/null
 # ---- the program
 export PKG_CONFIG_LIBDIR=$prefix/lib/pkgconfig
 emcmake cmake -S . -B build-web -DCOLONY_WEB=ON -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" \
+  -DCMAKE_CXX_FLAGS="-include $root/web/compat/bit_cast.h" \
   -DCMAKE_INSTALL_PREFIX=/usr -DCMAKE_FIND_ROOT_PATH="$prefix" -DCOLONY_WEB_DATA="$root/build" >/dev/null
 cmake --build build-web -j"$jobs" --target colony
 echo "web.sh: built $root/build-web/colony.html"

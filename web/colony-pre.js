@@ -97,8 +97,17 @@ Module['onRuntimeInitialized'] = function () {
       return result;
     };
   });
-  if (Module['onFilesStored']) Module['onFilesStored']();
+  if (Module['onFilesReady']) Module['onFilesReady']();
 };
+
+// A program waiting for the user sleeps until input comes: every input event
+// wakes it (src/platform/sdl/wait.cpp).
+['mousemove', 'mousedown', 'mouseup', 'wheel', 'keydown', 'keyup', 'keypress',
+ 'touchstart', 'touchmove', 'touchend', 'resize', 'focus', 'blur'].forEach(function (type) {
+  window.addEventListener(type, function () {
+    if (Module['colonyWake']) Module['colonyWake']();
+  }, true);
+});
 
 // For the page: the files of the play folder, one put there, one read back.
 Module['playFiles'] = function () {

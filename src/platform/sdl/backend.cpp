@@ -71,7 +71,7 @@ uint64_t lastActivity = 0;
 // and costs little; a loop that only waits for the user costs next to nothing.
 void idle() {
   const uint64_t t = now();
-  if (t - lastActivity > QUIET_MICROS) sleepUntil(frameStartMicros(frameAt(t) + 1));
+  if (t - lastActivity > QUIET_MICROS) waitQuietly(t);
   else if (t < lastIdle + 1000) sleepMicros(lastIdle + 1000 - t);
   lastIdle = now();
 }

@@ -22,6 +22,9 @@ void sleepMicros(uint64_t us);
 // Waits up to us microseconds, less when input comes; true when input may
 // have come.
 bool waitForInput(uint64_t us);
+// A poll at time t of a loop that has long changed nothing and seen no input:
+// sleeps until the next frame (in a browser longer, until input comes).
+void waitQuietly(uint64_t t);
 
 // ---- window.cpp
 bool openWindow();

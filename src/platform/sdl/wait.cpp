@@ -1,26 +1,58 @@
 // How the window backend lets time pass. On the desktop the thread sleeps in
 // SDL's event queue, so that input wakes it. In a browser the page must have
 // its turn to deliver input, draw and play: the program's stack is set aside
-// (Asyncify) until the time is up, and the browser's events wait in SDL's
-// queue for the next pump.
+// (Asyncify) until the time is up or the page saw input, and the browser's
+// events wait in SDL's queue for the next pump.
 #include <chrono>
 #include <thread>
 
+#include "platform/core/backend.h"
 #include "platform/sdl/sdl_internal.h"
 
 #ifdef __EMSCRIPTEN__
 #include <emscripten.h>
+
+// Resumes the program after ms milliseconds, or in the task after the page's
+// next input event (web/colony-pre.js calls Module.colonyWake), once SDL's
+// own handlers have queued it.
+EM_JS(void, colonyWaitForInput, (int ms), {
+  Asyncify.handleSleep(function(wakeUp) {
+    var woken = false;
+    function wake() {
+      if (woken) return;
+      woken = true;
+      Module['colonyWake'] = null;
+      wakeUp();
+    }
+    var timer = setTimeout(wake, ms);
+    Module['colonyWake'] = function() {
+      clearTimeout(timer);
+      timer = setTimeout(wake, 0);
+    };
+  });
+});
 #endif
 
 namespace platform::sdl {
 
 #ifdef __EMSCRIPTEN__
 
+namespace {
+// Each wake of a page costs far more than a thread's: a loop waiting for the
+// user wakes ten times a second, and at once for input.
+constexpr uint64_t QUIET_WAKE_MICROS = 100000;
+}  // namespace
+
 void sleepMicros(uint64_t us) { emscripten_sleep(static_cast<unsigned>((us + 999) / 1000)); }
 
 bool waitForInput(uint64_t us) {
-  sleepMicros(us);
+  colonyWaitForInput(static_cast<int>((us + 999) / 1000));
   return true;
+}
+
+void waitQuietly(uint64_t) {
+  waitForInput(QUIET_WAKE_MICROS);
+  inputMayWait = true;
 }
 
 #else
@@ -30,6 +62,8 @@ void sleepMicros(uint64_t us) { std::this_thread::sleep_for(std::chrono::microse
 bool waitForInput(uint64_t us) {
   return SDL_WaitEventTimeout(nullptr, static_cast<int>(us / 1000)) == 1;
 }
+
+void waitQuietly(uint64_t t) { sleepUntil(frameStartMicros(frameAt(t) + 1)); }
 
 #endif
 

@@ -128,9 +128,16 @@ bool openWindow() {
   if (SDL_GetDesktopDisplayMode(0, &mode) == 0 && mode.w > 0 && mode.h > 0) {
     scale = std::clamp(std::min(mode.w * 4 / 5 / SCREEN_WIDTH, mode.h * 4 / 5 / frameHeight()), 1, 6);
   }
+  Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+#ifdef __EMSCRIPTEN__
+  // In a page the canvas holds the frame itself and the page scales it by
+  // whole numbers (web/shell.html): each frame shown is 320x200 pixels to
+  // copy rather than the canvas's thousands.
+  scale = 1;
+  flags = 0;
+#endif
   theWindow = SDL_CreateWindow("Colony", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                               SCREEN_WIDTH * scale, frameHeight() * scale,
-                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+                               SCREEN_WIDTH * scale, frameHeight() * scale, flags);
   if (theWindow == nullptr) return false;
   SDL_SetWindowMinimumSize(theWindow, SCREEN_WIDTH / 2, SCREEN_HEIGHT / 2);
   // No vsync: the frame clock paces presentation, and a present must not block.

@@ -1,0 +1,263 @@
+// The web page in headless Chromium, against the headless program's frames:
+// node page_test.mjs WEB_DIR REF_DIR CHROMIUM
+//
+// WEB_DIR holds colony.html and its files; REF_DIR the shots and the saved
+// pattern that page_test.sh made with colony-headless doing the same things.
+// The page is served from a static server on 127.0.0.1, started with the
+// samples, left at its title by a key, painted with the mouse (Conway's rule
+// on the rule panel, a glider), saved through the file selector, run, and
+// loaded again to find the saved pattern listed.
+import fs from 'node:fs';
+import http from 'node:http';
+import os from 'node:os';
+import path from 'node:path';
+import puppeteer from 'puppeteer-core';
+
+const [webDir, refDir, chromium] = process.argv.slice(2);
+const failures = [];
+function fail(text) {
+  console.log('FAIL: ' + text);
+  failures.push(text);
+}
+
+const types = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm',
+                '.data': 'application/octet-stream' };
+const server = http.createServer((req, res) => {
+  const name = path.basename(new URL(req.url, 'http://x').pathname);
+  const file = path.join(webDir, name);
+  if (!name || !fs.existsSync(file)) {
+    res.writeHead(404).end();
+    return;
+  }
+  res.writeHead(200, { 'Content-Type': types[path.extname(name)] || 'application/octet-stream' });
+  fs.createReadStream(file).pipe(res);
+});
+await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
+const url = `http://127.0.0.1:${server.address().port}/colony.html`;
+
+const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'colony-chromium-'));
+const args = ['--headless=new', '--disable-background-networking', '--disable-component-update',
+              '--no-first-run', '--disable-sync', '--disable-gpu', `--user-data-dir=${profile}`];
+if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
+const browser = await puppeteer.launch({ executablePath: chromium, headless: true, args,
+                                         defaultViewport: { width: 1000, height: 700 } });
+const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
+
+// CPU time of the browser and every process under it, in hundredths of a second.
+function chromiumTicks() {
+  const children = new Map();
+  const ticks = new Map();
+  for (const p of fs.readdirSync('/proc').filter((d) => /^\d+$/.test(d))) {
+    try {
+      const stat = fs.readFileSync(`/proc/${p}/stat`, 'utf8');
+      const f = stat.slice(stat.lastIndexOf(')') + 2).split(' ');
+      ticks.set(p, Number(f[11]) + Number(f[12]));
+      if (!children.has(f[1])) children.set(f[1], []);
+      children.get(f[1]).push(p);
+    } catch (e) { /* gone meanwhile */ }
+  }
+  let sum = 0;
+  const walk = (p) => { sum += ticks.get(p) || 0; for (const c of children.get(p) || []) walk(c); };
+  walk(String(browser.process().pid));
+  return sum;
+}
+
+// What the page shows, read from the canvas: the 320x200 frame the program
+// draws at a whole-number scale in the canvas's middle, one sample per pixel.
+function pageHelpers() {
+  window.colonyTest = {
+    layout() {
+      const c = document.getElementById('canvas');
+      const s = Math.min(Math.floor(c.width / 320), Math.floor(c.height / 200));
+      return { c, s, ox: Math.floor((c.width - 320 * s) / 2), oy: Math.floor((c.height - 200 * s) / 2) };
+    },
+    frame() {
+      const { c, s, ox, oy } = this.layout();
+      if (s < 1) return null;
+      const d = c.getContext('2d').getImageData(0, 0, c.width, c.height).data;
+      const out = new Uint8Array(320 * 200 * 3);
+      for (let y = 0; y < 200; ++y)
+        for (let x = 0; x < 320; ++x) {
+          const i = ((oy + y * s + (s >> 1)) * c.width + ox + x * s + (s >> 1)) * 4;
+          out.set([d[i], d[i + 1], d[i + 2]], (y * 320 + x) * 3);
+        }
+      return out;
+    },
+    // Page coordinates of the middle of screen pixel (x, y).
+    point(x, y) {
+      const { c, s, ox, oy } = this.layout();
+      const r = c.getBoundingClientRect();
+      return [r.left + (ox + x * s + s / 2) * r.width / c.width,
+              r.top + (oy + y * s + s / 2) * r.height / c.height];
+    },
+    async picture(dataUrl) {
+      const img = new Image();
+      img.src = dataUrl;
+      await img.decode();
+      const c = document.createElement('canvas');
+      c.width = 320;
+      c.height = 200;
+      const ctx = c.getContext('2d');
+      ctx.drawImage(img, 0, 0);
+      const d = ctx.getImageData(0, 0, 320, 200).data;
+      const out = new Uint8Array(320 * 200 * 3);
+      for (let i = 0; i < 320 * 200; ++i) out.set([d[4 * i], d[4 * i + 1], d[4 * i + 2]], 3 * i);
+      return out;
+    },
+    async differing(dataUrl) {
+      const want = await this.picture(dataUrl);
+      const got = this.frame();
+      if (!got) return { n: 320 * 200, where: 'no frame' };
+      let n = 0, x0 = 320, y0 = 200, x1 = -1, y1 = -1;
+      for (let i = 0; i < 320 * 200; ++i)
+        if (got[3 * i] !== want[3 * i] || got[3 * i + 1] !== want[3 * i + 1] || got[3 * i + 2] !== want[3 * i + 2]) {
+          ++n;
+          const x = i % 320, y = Math.floor(i / 320);
+          x0 = Math.min(x0, x); x1 = Math.max(x1, x); y0 = Math.min(y0, y); y1 = Math.max(y1, y);
+        }
+      return { n, where: `in ${x0},${y0} to ${x1},${y1}` };
+    },
+    // The field's live cells: 64 x 40 cells of 4 pixels from (6, 11).
+    cells() {
+      const f = this.frame();
+      const live = [];
+      for (let r = 0; r < 40; ++r)
+        for (let col = 0; col < 64; ++col) {
+          const i = ((11 + 4 * r + 1) * 320 + 6 + 4 * col + 1) * 3;
+          if (f[i] + f[i + 1] + f[i + 2] > 60) live.push(`${col},${r}`);
+        }
+      return live;
+    },
+  };
+}
+
+const page = await browser.newPage();
+page.on('pageerror', (e) => fail('page error: ' + e.message));
+page.on('console', (m) => { if (m.type() === 'error') console.log('page: ' + m.text()); });
+await page.evaluateOnNewDocument(pageHelpers);
+
+const shot = (name) => 'data:image/png;base64,' + fs.readFileSync(path.join(refDir, name)).toString('base64');
+async function move(x, y) {
+  const [px, py] = await page.evaluate((a, b) => colonyTest.point(a, b), x, y);
+  await page.mouse.move(px, py);
+}
+async function click(x, y) {
+  await move(x, y);
+  await page.mouse.down();
+  await sleep(40);
+  await page.mouse.up();
+  await sleep(80);
+}
+// Waits until the canvas shows the reference shot; false after the time limit.
+async function showing(name, limit = 20000) {
+  const want = shot(name);
+  const until = Date.now() + limit;
+  let n;
+  do {
+    n = await page.evaluate((w) => colonyTest.differing(w), want);
+    if (n.n === 0) return true;
+    await sleep(100);
+  } while (Date.now() < until);
+  fail(`the page does not show ${name}: ${n.n} of 64000 pixels differ ${n.where}`);
+  await page.screenshot({ path: path.join(refDir, 'page-' + name) });
+  return false;
+}
+async function startToEditor(what) {
+  await page.goto(url);
+  await page.waitForFunction(() => document.title === 'Colony');
+  await page.waitForSelector('#start:not([hidden])', { timeout: 60000 });
+  await page.click('#start');
+  // The title: the curtain comes up from black.
+  try {
+    await page.waitForFunction(() => {
+      const f = colonyTest.frame();
+      return f && f.some((v) => v > 0);
+    }, { timeout: 30000, polling: 200 });
+  } catch (e) {
+    fail(`${what}: no title`);
+  }
+  await sleep(1000);
+  await page.keyboard.press('Space');
+  await move(150, 60);
+  return showing('start.png', 30000);
+}
+
+const conwayRule = [[270, 157], [270, 171], [270, 185], [286, 157], [286, 185], [302, 157],
+                    [302, 171], [302, 185], [223, 182], [216, 190], [223, 190]];
+const glider = [[21, 10], [22, 11], [20, 12], [21, 12], [22, 12]];
+
+try {
+  if (await startToEditor('first start')) {
+    const listed = await page.evaluate(() => Module.playFiles());
+    const samples = fs.readdirSync(path.join(refDir, 'samples')).sort();
+    if (JSON.stringify(listed) !== JSON.stringify(samples))
+      fail(`the new play folder holds ${listed.join(' ')}, not the samples`);
+
+    for (const [x, y] of conwayRule) await click(x, y);
+    for (const [c, r] of glider) await click(6 + 4 * c + 1, 11 + 4 * r + 1);
+    await move(150, 60);
+    await showing('drawn.png');
+
+    // Saved through the file selector, as the reference did.
+    await click(270, 57);
+    await sleep(700);
+    await click(164, 94);  // no: on to the list
+    await sleep(700);
+    await click(147, 24);  // save
+    await sleep(700);
+    await page.keyboard.type('webglide', { delay: 80 });
+    await sleep(500);
+    await page.keyboard.press('Enter');
+    await sleep(700);
+    await move(150, 60);
+    await showing('named.png');
+
+    // Run: the glider's five cells move on.
+    const drawn = (await page.evaluate(() => colonyTest.cells())).join(' ');
+    await click(270, 18);
+    const seen = new Set();
+    for (let i = 0; i < 6; ++i) {
+      await sleep(250);
+      const live = await page.evaluate(() => colonyTest.cells());
+      if (live.length !== 5) fail(`running: ${live.length} live cells, not the glider's 5`);
+      seen.add(live.join(' '));
+    }
+    seen.delete(drawn);
+    if (seen.size < 2) fail(`running: the glider stood still (${seen.size} other places seen)`);
+    await click(270, 18);
+
+    // The stored play folder holds the pattern the headless program saved.
+    await page.waitForFunction(() => Array.from(document.querySelectorAll('#download option'))
+      .some((o) => o.value === 'WEBGLIDE.lf'), { timeout: 20000 });
+    const saved = Buffer.from(await page.evaluate(() => Array.from(Module.readPlayFile('WEBGLIDE.lf'))));
+    if (!saved.equals(fs.readFileSync(path.join(refDir, 'WEBGLIDE.lf'))))
+      fail('WEBGLIDE.lf differs from the one colony-headless saved');
+  }
+
+  // After a reload the file selector lists it (on its third page).
+  if (await startToEditor('after the reload')) {
+    // Idle in the editor: what every Chromium process used, for the record.
+    const cpu0 = chromiumTicks(), t0 = Date.now();
+    await sleep(10000);
+    console.log(`idle in the editor, music playing: ${((chromiumTicks() - cpu0) / ((Date.now() - t0) / 1000)).toFixed(1)} % of a core (all Chromium processes)`);
+    await click(270, 57);
+    await sleep(700);
+    await click(95, 154);
+    await sleep(700);
+    await click(95, 154);
+    await sleep(700);
+    await move(230, 120);
+    await showing('page3.png');
+  }
+} catch (e) {
+  fail(String(e && e.stack || e));
+}
+
+await browser.close();
+server.close();
+fs.rmSync(profile, { recursive: true, force: true });
+if (failures.length) {
+  console.log(`web page: ${failures.length} failure(s)`);
+  process.exit(1);
+}
+console.log('web page: all checks passed');

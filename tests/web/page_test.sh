@@ -1,0 +1,103 @@
+#!/usr/bin/env bash
+# The web page end to end: colony-headless makes the reference frames and the
+# saved pattern, then headless Chromium, driven by puppeteer-core, does the
+# same on the page (tests/web/page_test.mjs). Usage: page_test.sh [BUILD] [WEB]
+# with the native build folder (colony-headless, lib.lib, patterns/) and the
+# web build folder (colony.html); puppeteer-core is installed from the
+# lockfile into WEB/test-node. Runs on the system's Chromium.
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+build=$(cd "${1:-$here/../../build}" && pwd)
+web=$(cd "${2:-$here/../../build-web}" && pwd)
+chromium=${CHROMIUM:-$(command -v chromium || true)}
+[ -x "$chromium" ] || { echo "page_test: no chromium (scripts/deps.sh installs it)" >&2; exit 1; }
+[ -f "$web/colony.html" ] || { echo "page_test: no $web/colony.html (scripts/web.sh builds it)" >&2; exit 1; }
+
+node_dir=$web/test-node
+if ! cmp -s "$here/package-lock.json" "$node_dir/package-lock.json" 2>/dev/null ||
+   [ ! -d "$node_dir/node_modules/puppeteer-core" ]; then
+  rm -rf "$node_dir"
+  mkdir -p "$node_dir"
+  cp "$here/package.json" "$here/package-lock.json" "$node_dir/"
+  # The system's Chromium drives the test: no browser download.
+  (cd "$node_dir" && PUPPETEER_SKIP_DOWNLOAD=1 npm ci --no-audit --no-fund --loglevel=error)
+fi
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+ref=$work/ref
+mkdir -p "$ref/samples" "$ref/first" "$ref/second"
+cp "$build"/patterns/*.lf "$ref/samples/"
+
+conway_rule="click 270 157
+click 270 171
+click 270 185
+click 286 157
+click 286 185
+click 302 157
+click 302 171
+click 302 185
+click 223 182
+click 216 190
+click 223 190"
+# The cells (21, 10), (22, 11), (20, 12), (21, 12), (22, 12): 4-pixel cells from (6, 11).
+glider=$(for cr in "21 10" "22 11" "20 12" "21 12" "22 12"; do
+  set -- $cr
+  echo "click $((6 + 4 * $1 + 1)) $((11 + 4 * $2 + 1))"
+done)
+
+# The first visit: the editor, Conway's rule and a glider, saved as WEBGLIDE.
+cp "$ref"/samples/*.lf "$ref/first/"
+cat >"$ref/first.txt" <<SCRIPT
+wait 2500
+move 150 60
+wait 100
+shot ../start.png
+$conway_rule
+$glider
+move 150 60
+wait 100
+shot ../drawn.png
+click 270 57
+wait 500
+click 164 94
+wait 500
+click 147 24
+wait 500
+type webglide
+wait 500
+key ENTER
+wait 500
+move 150 60
+wait 100
+shot ../named.png
+key F10
+SCRIPT
+(cd "$ref/first" && "$build/colony-headless" --script ../first.txt --max-seconds 60 -- x >/dev/null) || [ $? -eq 1 ]
+cp "$ref/first/WEBGLIDE.lf" "$ref/"
+
+# The second visit: the file selector's third page lists it.
+cp "$ref"/first/*.lf "$ref/second/"
+cat >"$ref/second.txt" <<SCRIPT
+wait 2500
+click 270 57
+wait 500
+click 95 154
+wait 500
+click 95 154
+wait 500
+move 230 120
+wait 100
+shot ../page3.png
+key F10
+SCRIPT
+(cd "$ref/second" && "$build/colony-headless" --script ../second.txt --max-seconds 60 -- x >/dev/null) || [ $? -eq 1 ]
+
+status=0
+# Beside its node_modules, where node looks for the package.
+cp "$here/page_test.mjs" "$node_dir/"
+timeout 300 node "$node_dir/page_test.mjs" "$web" "$ref" "$chromium" || status=$?
+if [ "$status" -ne 0 ] && [ -n "${COLONY_WEB_TEST_KEEP:-}" ]; then
+  mkdir -p "$COLONY_WEB_TEST_KEEP" && cp -r "$ref"/. "$COLONY_WEB_TEST_KEEP/"
+fi
+exit "$status"
