@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds Colony and runs every test: the whole suite on a normal build, then the
-# unit tests once more under AddressSanitizer and UndefinedBehaviorSanitizer.
+# unit tests and the end-to-end scripts once more under AddressSanitizer and
+# UndefinedBehaviorSanitizer.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh
@@ -14,7 +15,12 @@ cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DCOLONY_SANITIZE=ON -DCOLONY_
 cmake --build build-asan -j"$jobs"
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-(cd build-asan && ctest --output-on-failure -j"$jobs" -L unit)
+# The package's test builds a package tree of its own without the sanitizers:
+# once, above, is enough. The window's programs are checked for every memory
+# error but leaks: the X and D-Bus libraries that SDL loads and unloads keep
+# memory to the end.
+(cd build-asan && ctest --output-on-failure -j"$jobs" -L "unit|e2e" -E "^e2e_(package_deb|window_xvfb)$")
+(cd build-asan && ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 ctest --output-on-failure -R "^e2e_window_xvfb$")
 
 # The web page: built with Emscripten and driven in headless Chromium.
 COLONY_JOBS=$jobs bash scripts/web.sh
