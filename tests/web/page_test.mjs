@@ -239,7 +239,9 @@ try {
     // Idle in the editor: what every Chromium process used, for the record.
     const cpu0 = chromiumTicks(), t0 = Date.now();
     await sleep(10000);
-    console.log(`idle in the editor, music playing: ${((chromiumTicks() - cpu0) / ((Date.now() - t0) / 1000)).toFixed(1)} % of a core (all Chromium processes)`);
+    const sound = await page.evaluate(() => (Module.SDL2 && Module.SDL2.audioContext || {}).state);
+    console.log(`idle in the editor (sound ${sound}): ` +
+                `${((chromiumTicks() - cpu0) / ((Date.now() - t0) / 1000)).toFixed(1)} % of a core (all Chromium processes)`);
     await click(270, 57);
     await sleep(700);
     await click(95, 154);
