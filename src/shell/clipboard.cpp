@@ -17,10 +17,9 @@
 #include "input/cursor.h"
 #include "input/dispatch.h"
 #include "input/input_state.h"
-#include "input/input_layer.h"
 #include "platform/platform.h"
 #include "state/state.h"
-#include "ui/button.h"
+#include "ui/messages.h"
 
 namespace {
 
@@ -31,19 +30,8 @@ LfPattern activeField() {
 
 // The message box of the DISK PROBLEM screen, with its own heading.
 void showPasteRefusal(const char* reason) {
-  hideCursor();
-  Button saved = {};
-  saveScreenArea(&saved, layout::MESSAGE_X1, layout::MESSAGE_Y1, layout::MESSAGE_X2, layout::MESSAGE_Y2);
-  fillRect(layout::MESSAGE_X1, layout::MESSAGE_Y1, layout::MESSAGE_X2, layout::MESSAGE_Y2, 144);
-  drawTextAt(5, 3, "     NOTHING PASTED!       ", 255, 144);
-  const int length = static_cast<int>(std::strlen(reason));
-  drawTextAt(4 + (28 - length) / 2, 4, reason, 255, 144);
-  drawTextAt(5, 5, "     Press any key.", 255, 144);
   keyPressed = 0;  // the Ctrl of Ctrl+V is a key press of its own: it does not close the notice
-  waitForKeyOrClick();
-  drawButtonUp(&saved);
-  releaseButton(&saved);
-  showCursor();
+  showReasonMessage("     NOTHING PASTED!       ", reason);
 }
 
 // The live cells' bounds; the pattern cut down to them.

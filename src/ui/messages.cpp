@@ -33,12 +33,12 @@ void showOutOfMemoryScreen() {
   waitForKeyOrClick();
 }
 
-void showDiskProblem(const char* reason) {
+void showReasonMessage(const char* heading, const char* reason) {
   hideCursor();
   ScreenCover cover(32, 20, 256, 68);
   Button save = {};
   saveScreenArea(&save, layout::MESSAGE_X1, layout::MESSAGE_Y1, layout::MESSAGE_X2, layout::MESSAGE_Y2);
-  drawMessage("     DISK PROBLEM!         ");
+  drawMessage(heading);
   if (reason && reason[0]) {
     // Text row 4, between the two lines, centred in the box's 28 columns
     // (4 to 31); a longer line is cut at the box's edge.
@@ -52,6 +52,8 @@ void showDiskProblem(const char* reason) {
   releaseButton(&save);
   showCursor();
 }
+
+void showDiskProblem(const char* reason) { showReasonMessage("     DISK PROBLEM!         ", reason); }
 
 void diskProblem() { showDiskProblem(nullptr); }
 

@@ -22,6 +22,9 @@ void showOutOfMemoryScreen();
 // heading and "Press any key." (nullptr or "": no reason line); the screen
 // comes back as it was after the key or click.
 void showDiskProblem(const char* reason);
+// The same box under another heading (27 characters from text column 5, as
+// "     DISK PROBLEM!         ").
+void showReasonMessage(const char* heading, const char* reason);
 // The screen without a reason line.
 void diskProblem();
 void showLockedNotice();
