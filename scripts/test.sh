@@ -19,8 +19,8 @@ export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 # once, above, is enough. The window's programs are checked for every memory
 # error but leaks: the X and D-Bus libraries that SDL loads and unloads keep
 # memory to the end.
-(cd build-asan && ctest --output-on-failure -j"$jobs" -L "unit|e2e" -E "^e2e_(package_deb|window_xvfb)$")
-(cd build-asan && ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 ctest --output-on-failure -R "^e2e_window_xvfb$")
+(cd build-asan && ctest --output-on-failure -j"$jobs" -L "unit|e2e" -E "^e2e_(package_deb|window_xvfb|life_clipboard_xvfb)$")
+(cd build-asan && ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 ctest --output-on-failure -R "^e2e_(window_xvfb|life_clipboard_xvfb)$")
 
 # The web page: built with Emscripten and driven in headless Chromium.
 COLONY_JOBS=$jobs bash scripts/web.sh
