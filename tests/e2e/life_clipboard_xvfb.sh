@@ -20,7 +20,8 @@ cp "$build/lib.lib" .
 # xclip serves the selection until another client takes it.
 printf '#N Glider\nx = 3, y = 3, rule = B3/S23\nbo$2bo$3o!\n' | xclip -selection clipboard -i -quiet >xclip_serve.txt 2>&1 &
 clip_pid=$!
-(exec timeout 120 "$build/colony" x >out.txt 2>err.txt) &
+# A window with changes answers TERM with its save question, so KILL follows.
+(exec timeout -k 5 120 "$build/colony" x >out.txt 2>err.txt) &
 program_pid=$!
 find_window || die "no window: $(cat err.txt)"
 focus_window
