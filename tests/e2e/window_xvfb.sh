@@ -21,7 +21,7 @@ unset COLONY_ASPECT
 start_program() {
   local folder=$1
   shift
-  (cd "$folder" && exec timeout 120 "$@" >out.txt 2>err.txt) &
+  (cd "$folder" && exec timeout -k 5 120 "$@" >out.txt 2>err.txt) &
   program_pid=$!
   find_window || { fail "$*: no window ($(cat "$folder/err.txt"))"; return 1; }
   [ $((scale * 320)) -eq "$WIDTH" ] && [ $((scale * 200)) -eq "$HEIGHT" ] ||
