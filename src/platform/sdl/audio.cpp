@@ -14,7 +14,12 @@ namespace platform::sdl {
 namespace {
 
 SDL_AudioDeviceID device = 0;
+#ifdef __EMSCRIPTEN__
+// A browser pays for every audio callback on its main thread: fewer, larger ones.
+constexpr int BUFFER_FRAMES = 4096;
+#else
 constexpr int BUFFER_FRAMES = 1024;
+#endif
 
 struct Stats {
   uint64_t callbacks = 0;
