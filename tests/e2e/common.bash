@@ -146,3 +146,22 @@ find_window() {
 }
 
 focus_window() { xdotool windowfocus --sync "$win" 2>/dev/null || xdotool windowfocus "$win"; }
+
+# shoot_until_editor FOLDER REFERENCE: screenshots (F12, which the window
+# writes into FOLDER) with the pointer at (100, 80), as the headless reference
+# has it, until one equals REFERENCE: at most 20. That shot in $shown (empty
+# when none did), the last count of differing pixels in $differ.
+shoot_until_editor() {
+  local n shot
+  shown="" differ=""
+  for n in $(seq 0 19); do
+    xdotool mousemove --window "$win" $((101 * scale)) $((81 * scale))
+    xdotool mousemove --window "$win" $((100 * scale + scale / 2)) $((80 * scale + scale / 2))
+    xdotool key --window "$win" F12
+    shot=$(printf '%s/colony-%03d.png' "$1" "$n")
+    wait_for_file "$shot" 300 || break
+    differ=$(compare -metric AE "$shot" "$2" null: 2>&1)
+    [ "$differ" = "0" ] && { shown=$shot; break; }
+    sleep 0.5
+  done
+}

@@ -173,19 +173,7 @@ elif have Xvfb && have xdotool && have compare; then
     fail "the installed colony opened no window: $(cat "$work/colony_err.txt")"
   else
     focus_window
-    # Screenshots (F12) into the play folder until one shows the editor with
-    # the pointer at (100, 80), as the headless reference does: at most 20.
-    shown=""
-    for n in $(seq 0 19); do
-      xdotool mousemove --window "$win" $((101 * scale)) $((81 * scale))
-      xdotool mousemove --window "$win" $((100 * scale + scale / 2)) $((80 * scale + scale / 2))
-      xdotool key --window "$win" F12
-      shot=$(printf '%s/colony-%03d.png' "$play" "$n")
-      wait_for_file "$shot" 300 || break
-      differ=$(compare -metric AE "$shot" "$work/reference/editor.png" null: 2>&1)
-      [ "$differ" = "0" ] && { shown=$shot; break; }
-      sleep 0.5
-    done
+    shoot_until_editor "$play" "$work/reference/editor.png"
     xdotool key --window "$win" F10 2>/dev/null
     stop_colony 10
     [ "$status" -eq 1 ] || fail "the installed colony ended with $status, not 1 (F10)"

@@ -160,17 +160,7 @@ if have Xvfb && have xdotool && have compare; then
     fail "the unpacked colony opened no window: $(cat "$work/colony_err.txt")"
   else
     focus_window
-    shown=""
-    for n in $(seq 0 19); do
-      xdotool mousemove --window "$win" $((101 * scale)) $((81 * scale))
-      xdotool mousemove --window "$win" $((100 * scale + scale / 2)) $((80 * scale + scale / 2))
-      xdotool key --window "$win" F12
-      shot=$(printf '%s/colony-%03d.png' "$work/run" "$n")
-      wait_for_file "$shot" 300 || break
-      differ=$(compare -metric AE "$shot" "$work/reference/editor.png" null: 2>&1)
-      [ "$differ" = "0" ] && { shown=$shot; break; }
-      sleep 0.5
-    done
+    shoot_until_editor "$work/run" "$work/reference/editor.png"
     xdotool key --window "$win" F10 2>/dev/null
     for _ in $(seq 100); do kill -0 "$program_pid" 2>/dev/null || break; sleep 0.1; done
     [ -n "$shown" ] || fail "the unpacked colony does not show the editor (last shot: ${differ:-none} pixels differ)"
