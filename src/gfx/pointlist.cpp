@@ -62,7 +62,7 @@ void samplePointList(int xOffset, unsigned limit, PointList* list, const Image* 
     unsigned px = vram::read16(entry), py = vram::read16(entry + 2);
     if (px >= limit) continue;
     long column = static_cast<long>(px) + xOffset;
-    if (column < 0 || column >= width || py >= height) continue;
+    if (column < 0 || column >= width || static_cast<long>(py) >= height) continue;
     entry[4] = image[4 + py * width + column];
   }
 }
