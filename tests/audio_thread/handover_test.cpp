@@ -9,6 +9,7 @@
 // operator delete frees; g++ cannot see that they pair up.
 #pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 
+#include <algorithm>
 #include <atomic>
 #include <cstdlib>
 #include <mutex>
@@ -19,6 +20,7 @@
 
 #include "../platform/tiny_song.h"
 #include "platform/adlib/driver.h"
+#include "platform/adlib/output.h"
 #include "platform/core/backend.h"
 #include "platform/platform.h"
 
@@ -47,10 +49,9 @@ void audioCallback(int16_t* block, size_t frames) {
   inAudioCallback = false;
 }
 
-// Under Woody's and Nuked's emulators. MAME's (libadplug's CEmuopl, the
-// default) grows its mixing buffers inside its first updates of each song;
-// sizing them beforehand means running its chip, which moves its LFO's phase
-// and with it the pieces' mastered peaks, so it is left out here.
+// Under every emulator; an emulator that sizes its buffers by the blocks it is
+// asked for grows them in a song's first updates, and again at the largest
+// block of its ring.
 class AudioThread : public ::testing::TestWithParam<const char*> {
  protected:
   void SetUp() override { setenv("COLONY_OPL", GetParam(), 1); }
@@ -106,7 +107,36 @@ TEST_P(AudioThread, SongsHandedOverWhileTheCallbackRendersAndNothingItRendersAll
   platform::setBackend(nullptr);
 }
 
-INSTANTIATE_TEST_SUITE_P(Emulators, AudioThread, ::testing::Values("woody", "nuked"),
+// A song from its first event to the end of its ring, in the blocks the sound
+// output asks for on the desktop and in the browser.
+TEST_P(AudioThread, ASongFromItsFirstEventToTheEndOfItsRingAllocatesNothing) {
+  platform::setBackend(&threadedBackend);
+  const TinySong song = makeTinySong({48, 60, 64, 67, 72}, 150);
+  for (size_t frames : {size_t{1024}, size_t{4096}}) {
+    callbackAllocations = 0;
+    platform::adlib::resetDriver();
+    platform::adlib::setCardPresent(true);
+    platform::adlib::setSong(song.song.data(), song.song.size(), song.bank.data(), song.bank.size());
+    platform::adlib::installTimer();
+    platform::adlib::start();
+    std::vector<int16_t> block(frames);
+    const double seconds = song.seconds + platform::adlib::RING_MILLIS / 1000.0 + 1;
+    long sounding = 0;
+    for (size_t done = 0; done < static_cast<size_t>(seconds * platform::adlib::SAMPLE_RATE);
+         done += frames) {
+      audioCallback(block.data(), frames);
+      sounding += std::count_if(block.begin(), block.end(), [](int16_t s) { return s != 0; });
+    }
+    EXPECT_GT(sounding, platform::adlib::SAMPLE_RATE) << frames << " frames: the song was heard";
+    EXPECT_EQ(platform::adlib::isPlaying(), 0) << frames << " frames: the song ended";
+    EXPECT_EQ(callbackAllocations.load(), 0) << frames << " frames: the audio callback allocated";
+  }
+  platform::adlib::resetDriver();
+  platform::adlib::setCardPresent(false);
+  platform::setBackend(nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Emulators, AudioThread, ::testing::Values("woody", "mame", "nuked"),
                          [](const auto& p) { return std::string(p.param); });
 
 }  // namespace

@@ -2,9 +2,9 @@
 // of the library's OPL emulators into mono samples.
 #include "platform/adlib/render.h"
 
+#include "platform/adlib/mame_opl.h"
 #include "platform/adlib/mus_check.h"
 
-#include <adplug/emuopl.h>
 #include <adplug/fprovide.h>
 #include <adplug/mus.h>
 #include <adplug/nemuopl.h>
@@ -88,9 +88,9 @@ enum class Emulator { Woody, Mame, Nuked, Silent };
 bool silentChip = false;
 
 // MAME's YM3812 emulation: on our pieces its output is as smooth and as free of
-// aliasing as Nuked's, at about a sixth of the processor time (0.35% of a core
-// against 2.1% at 44100 Hz, as scripts/render-music.sh measures). It saturates
-// at half of full scale, which the pieces keep well below.
+// aliasing as Nuked's, at about an eighth of the processor time (0.33% of a
+// core against 2.7% at 44100 Hz, as scripts/render-music.sh measures). It
+// saturates at half of full scale, which the pieces keep below.
 constexpr Emulator DEFAULT_EMULATOR = Emulator::Mame;
 
 Emulator chosenEmulator() {
@@ -131,7 +131,7 @@ AdlibSong* adlibOpen(const uint8_t* song, size_t songSize, const uint8_t* bank, 
   s->sampleRate = sampleRate;
   switch (chosenEmulator()) {
     case Emulator::Woody: s->opl = std::make_unique<CWemuopl>(sampleRate, true, false); break;
-    case Emulator::Mame: s->opl = std::make_unique<CEmuopl>(sampleRate, true, false); break;
+    case Emulator::Mame: s->opl = std::make_unique<platform::adlib::MameOpl>(sampleRate); break;
     case Emulator::Nuked:
       s->opl = std::make_unique<CNemuopl>(sampleRate);
       s->stereo = true;
