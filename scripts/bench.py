@@ -40,12 +40,9 @@ def soup_rle(width, height, seed=1, density=0.35):
 
 
 def layout():
-    """The button positions the build writes for the end-to-end scripts."""
-    text = open(os.path.join(BUILD, "layout.bash")).read()
-    values = {k: int(v) for k, v in re.findall(r"\b([A-Z_0-9]+)=(-?\d+)\b", text)}
-    buttons = {int(i): (int(x), int(y)) for i, x, y in
-               re.findall(r"BUTTON_X\[(\d+)\]=(\d+) BUTTON_Y\[\d+\]=(\d+)", text)}
-    return values, buttons
+    """The places to click that the build writes for the end-to-end scripts."""
+    with open(os.path.join(BUILD, "layout.json")) as f:
+        return json.load(f)
 
 
 def timed(cmd, **kw):
@@ -79,16 +76,15 @@ def step_kernel():
 def run_rates(folder, size, cycling, speed_steps, windows):
     """Generations per second of a run in the program, between dumps taken
     `windows` = [(start_ms, length_ms), ...] after the run starts."""
-    values, buttons = layout()
-    def click(button, dx=3, dy=3):
-        x, y = buttons[button]
-        return "click %d %d" % (x + dx, y + dy)
-    lines = ["wait 2500", click(values["FILE_BUTTON"], 5, 4), "wait 500",
-             "click %d %d" % (values["FILE_ROW_X"] + 12, values["FILE_ROW_Y0"] + 4), "wait 800"]
+    places = layout()
+    def click(name, k=None):
+        x, y = places[name] if k is None else places[name][k]
+        return "click %d %d" % (x, y)
+    lines = ["wait 2500", click("FILE_BUTTON"), "wait 500", click("FILE_ROW", 0), "wait 800"]
     if not cycling:
-        lines += [click(4), "wait 100"]  # the soup's file has cycling on
-    lines += [click(41), "wait 100"] * speed_steps
-    lines += [click(values["RUN_BUTTON"]), "wait 1"]
+        lines += [click("CLRS_BUTTON"), "wait 100"]  # the soup's file has cycling on
+    lines += [click("SLOWER_BUTTON"), "wait 100"] * speed_steps
+    lines += [click("RUN_BUTTON"), "wait 1"]
     at = 0
     for k, (start, length) in enumerate(windows):
         lines += ["wait %d" % max(1, start - at), "dump a%d.json" % k, "wait %d" % length,

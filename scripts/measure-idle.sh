@@ -82,14 +82,14 @@ sleep "$seconds"
 after=$(cpu_of "$child")
 awk -v t=$((after - before)) -v hz="$hz" -v s="$seconds" \
   'BEGIN { printf "  editor idle with its music:             %5.2f%% of one core\n", 100 * t / hz / s }'
-for xy in "272 159" "272 173" "272 187" "288 159" "288 187" "304 159" "304 173" "304 187" \
-          "224 183" "217 191" "224 191"; do
+# Conway's rule: the eight neighbour toggles, birth 3, survival 2 and 3.
+for xy in "${NEIGHBOUR_TOGGLE[@]}" "${BIRTH_DIGIT[3]}" "${SURVIVAL_DIGIT[2]}" "${SURVIVAL_DIGIT[3]}"; do
   click $xy
 done
 drag 20 20 240 160
 drag 20 160 240 20
 drag 20 90 250 90
-click 285 18
+click $RUN_BUTTON
 sleep 1
 before=$(cpu_of "$child")
 sleep "$seconds"

@@ -16,7 +16,7 @@ out=${1:-music-wav}
 bash scripts/deps.sh
 build=${COLONY_BUILD_DIR:-build}
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$build" -j"$(nproc)" --target test_music colony-headless library >/dev/null
+cmake --build "$build" -j"$(nproc)" --target test_music colony-headless library layout_points_files >/dev/null
 mkdir -p "$out"
 out=$(cd "$out" && pwd)
 rm -f "$out"/qz_*.wav "$out"/session.wav
@@ -58,7 +58,10 @@ done
 # The session, in a folder of its own with the archive the program loads.
 session=$(mktemp -d)
 trap 'rm -rf "$session"' EXIT
-cp "$build/lib.lib" tests/e2e/sound_session.txt "$session"/
+cp "$build/lib.lib" "$session"/
+source tests/e2e/common.bash
+source "$build/layout.bash"
+named_places <tests/e2e/sound_session.txt >"$session/sound_session.txt"
 (cd "$session" && "$OLDPWD/$build/colony-headless" --script sound_session.txt --wav "$out/session.wav" \
    --max-seconds 120 >/dev/null) || [[ $? == 1 ]]
 echo

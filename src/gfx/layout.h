@@ -2,7 +2,8 @@
 // field, the speed indicator, the dialogs and their answers, the file
 // selector, the description window and the slot previews. The program places
 // its buttons and hit areas from here, mklib draws the pictures to fit, and the
-// tests (tests/e2e through the generated layout.bash) click at these places.
+// tests click at these places (tests/e2e through the build's layout.bash and
+// layout.json, written by tests/layout_points.cpp).
 // Moving a button is one edit here.
 #pragma once
 

@@ -24,6 +24,12 @@ from e2e_tools import Shot, dump
 
 ROOT = os.geteuid() == 0
 NOBODY = 65534
+# What common.bash's e2e_begin set: the source folder and the build's lib.lib.
+SOURCE, LIBRARY = os.environ.get("E2E_SOURCE"), os.environ.get("E2E_LIBRARY")
+# The cases' folders: in the script's work folder, or in E2E_KEEP to look at them afterwards.
+WORK = os.environ.get("E2E_KEEP") or os.getcwd()
+# A case's runner script begins with the title's time, after which the editor shows.
+START = ["wait 2500"]
 
 
 class Skip(Exception):

@@ -9,17 +9,22 @@ e2e_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 # e2e_begin BUILD [SOURCE]: $build and $source as full paths (the source
 # folder is the one holding this file when none is given), $program the
 # headless program, e2e_tools importable, and the work folder $work as the
-# current folder. On exit the program whose id is in $program_pid and the X
+# current folder; the same for python in E2E_PROGRAM, E2E_SOURCE and
+# E2E_LIBRARY. On exit the program whose id is in $program_pid and the X
 # server are ended, then the work folder goes.
+#
+# The places to click come from src/gfx/layout.h through the build's
+# layout.bash: RUN_BUTTON, FILE_BUTTON, SAVE_CHANGES_NO, ... each "X Y" for a
+# runner line "click $RUN_BUTTON", and lists of them such as FILE_ROW[N] and
+# NEIGHBOUR_TOGGLE[K]; python reads the same from layout.json (clicks.py).
 e2e_begin() {
   build=$(cd "$1" && pwd)
   source=$(cd "${2:-$e2e_dir/../..}" && pwd)
   program="$build/colony-headless"
-  # The places the click helpers below aim at (src/gfx/layout.h).
   # shellcheck source=/dev/null
   source "$build/layout.bash"
-  file_button="click $((BUTTON_X[FILE_BUTTON] + 5)) $((BUTTON_Y[FILE_BUTTON] + 4))"
-  export PYTHONPATH="$e2e_dir"
+  export PYTHONPATH="$e2e_dir" E2E_LAYOUT="$build/layout.json"
+  export E2E_PROGRAM="$program" E2E_SOURCE="$source" E2E_LIBRARY="$build/lib.lib"
   program_pid=""
   xvfb_pid=""
   work=$(mktemp -d)
@@ -90,26 +95,32 @@ run_headless() {
 }
 
 # Runner script lines for the editor screen. cell COLUMN ROW: a click on a
-# large cell (4x4 pixels each from (6, 11)); row N: on row N of the file list;
-# slot N: on slot N of the slot screen (four to a column).
-cell() { echo "click $((FIELD_X1 + 4 * $1 + 1)) $((FIELD_Y1 + 4 * $2 + 1))"; }
-row() { echo "click $((FILE_ROW_X + 12)) $((FILE_ROW_Y0 + FILE_ROW_HEIGHT * $1 + 4))"; }
-slot() {
-  echo "click $((FIELD_X1 + SLOT_WIDTH * ($1 / 4) + 30)) $((FIELD_Y1 + SLOT_HEIGHT * ($1 % 4) + 20))"
+# large cell (4x4 pixels each from the field's corner); row N: on row N of the
+# file list; slot N: on slot N of the slot screen (four to a column).
+cell() {
+  echo "click $((FIELD_X1 + LARGE_CELL_PIXELS * $1 + 1)) $((FIELD_Y1 + LARGE_CELL_PIXELS * $2 + 1))"
 }
+row() { echo "click ${FILE_ROW[$1]}"; }
+slot() { echo "click ${SLOT[$1]}"; }
 # quit_unsaved: F10, then "no" should the program ask to save the changes
 # first (it asks only when the pattern was changed since its last load or save).
-quit_unsaved() { echo "key F10"; echo "wait 300"; echo "click 164 94"; echo "wait 300"; }
+quit_unsaved() { echo "key F10"; echo "wait 300"; echo "click $SAVE_CHANGES_NO"; echo "wait 300"; }
+# named_places: runner lines from standard input with the name of each place
+# (RUN_BUTTON, ...) put as its "X Y", for runner scripts kept in files.
+named_places() {
+  local name args=()
+  for name in $LAYOUT_POINTS; do args+=(-e "s/\\<$name\\>/${!name}/g"); done
+  sed "${args[@]}"
+}
 # conway_rule: Conway's rule on the rule panel: the eight neighbour toggles,
 # then birth digit 3 and survival digits 2 and 3.
 conway_rule() {
   local k
-  for k in 0 1 2 3 4 5 6 7; do echo "click $((TOGGLE_X[k] + 3)) $((TOGGLE_Y[k] + 3))"; done
-  echo "click $((BIRTH_X[3] + 2)) $((BIRTH_Y + 2))"
-  echo "click $((SURVIVAL_X[2] + 2)) $((SURVIVAL_Y + 2))"
-  echo "click $((SURVIVAL_X[3] + 2)) $((SURVIVAL_Y + 2))"
+  for k in 0 1 2 3 4 5 6 7; do echo "click ${NEIGHBOUR_TOGGLE[k]}"; done
+  echo "click ${BIRTH_DIGIT[3]}"
+  echo "click ${SURVIVAL_DIGIT[2]}"
+  echo "click ${SURVIVAL_DIGIT[3]}"
 }
-# file_button: the click on the file button, set by e2e_begin.
 
 # wait_for_file PATH [TENTHS]: true once the file has something in it, false
 # when it did not within TENTHS tenths of a second (60 s: a loaded machine

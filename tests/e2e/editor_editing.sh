@@ -19,26 +19,26 @@ require_program "$program"
   # A glider near the top-left, moving down and right.
   cell 21 10; cell 22 11; cell 20 12; cell 21 12; cell 22 12
   # A line on row 30 from x 30 to x 70: cells 6 to 16.
-  echo "drag 30 $((11 + 4 * 30 + 1)) 70 $((11 + 4 * 30 + 1))"
+  echo "drag 30 $((FIELD_Y1 + LARGE_CELL_PIXELS * 30 + 1)) 70 $((FIELD_Y1 + LARGE_CELL_PIXELS * 30 + 1))"
   echo "move 150 60"
   echo "wait 200"
   echo "dump drawn.json"
   # Run, stop with a click on the run button.
-  echo "click 270 18"
+  echo "click $RUN_BUTTON"
   echo "wait 1500"
   echo "dump running.json"
-  echo "click 270 18"
+  echo "click $RUN_BUTTON"
   echo "wait 500"
   echo "dump stopped_click.json"
   # Run, stop with a right click.
-  echo "click 270 18"
+  echo "click $RUN_BUTTON"
   echo "wait 1500"
   echo "click 150 100 right"
   echo "wait 500"
   echo "dump stopped_right.json"
   # F7: the last generation stays.
   echo "key F7"
-  echo "click 270 18"
+  echo "click $RUN_BUTTON"
   echo "wait 1500"
   echo "click 150 100 right"
   echo "wait 500"

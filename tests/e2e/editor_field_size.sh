@@ -7,11 +7,11 @@ source "$(dirname "$0")/common.bash"
 e2e_begin "$@"
 require_program "$program"
 
-large="click 142 189"; medium="click 157 189"; small="click 172 189"; clear="click 270 70"
+large="click $LARGE_BUTTON"; medium="click $MEDIUM_BUTTON"; small="click $SMALL_BUTTON"; clear="click $CLEAR_BUTTON"
 confirm() { echo "down"; echo "up"; }
 {
   echo "wait 2500"
-  echo "click 15 20"                              # large cell (2, 2)
+  cell 2 2
   echo "$medium"; echo "wait 500"; echo "dump medium.json"
   echo "$small"; echo "wait 500"; echo "dump small.json"
   echo "click 206 161"                            # small cell (200, 150)
@@ -33,7 +33,7 @@ confirm() { echo "down"; echo "up"; }
   echo "$large"; echo "wait 500"; echo "dump large_again.json"
   # The same size again changed nothing: the mouse still edits, the run button still stops a run.
   echo "click 51 51"; echo "wait 200"; echo "dump large_edit.json"
-  echo "click 270 18"; echo "wait 600"; echo "dump large_running.json"; echo "click 270 18"; echo "wait 300"
+  echo "click $RUN_BUTTON"; echo "wait 600"; echo "dump large_running.json"; echo "click $RUN_BUTTON"; echo "wait 300"
   echo "dump large_stopped.json"
   echo "click 51 51"; echo "wait 200"
   # Small, then medium cancelled: small stays.

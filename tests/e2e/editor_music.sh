@@ -8,9 +8,9 @@ e2e_begin "$@"
 require_program "$program"
 grep -aqi "qz_mood.mus" "$build/lib.lib" || die "lib.lib holds no music"
 
-cat >music.txt <<'SCRIPT'
+cat >music.txt <<SCRIPT
 wait 4000
-click 270 18        # run: the large-cells run piece
+click $RUN_BUTTON   # run: the large-cells run piece
 wait 3000
 dump running.json
 click 150 100 right # stop: the mood piece again

@@ -7,8 +7,8 @@ source "$(dirname "$0")/common.bash"
 e2e_begin "$@"
 require_program "$program"
 
-slower="click 267 129"   # left arrow, towards 25 %
-faster="click 311 129"   # right arrow, towards 100 %
+slower="click $SLOWER_BUTTON"   # left arrow, towards 25 %
+faster="click $FASTER_BUTTON"   # right arrow, towards 100 %
 {
   echo "wait 2500"
   echo "move 150 60"
@@ -21,12 +21,12 @@ faster="click 311 129"   # right arrow, towards 100 %
   for i in 1 2 3; do echo "$faster"; echo "wait 300"; done
   echo "move 150 60"; echo "dump back.json"; echo "shot back.png"
   # Scheme 5 (top row, sixth square), then cycling off: the swatch in the scheme's colour.
-  echo "click 42 187"; echo "wait 300"; echo "dump scheme5.json"
-  echo "click 80 189"; echo "wait 300"; echo "move 150 60"; echo "dump clrs_off.json"; echo "shot clrs_off.png"
+  echo "click ${SCHEME[5]}"; echo "wait 300"; echo "dump scheme5.json"
+  echo "click $CLRS_BUTTON"; echo "wait 300"; echo "move 150 60"; echo "dump clrs_off.json"; echo "shot clrs_off.png"
   echo "click 31 51"                     # a cell in the scheme's fixed colour
-  echo "click 7 187"; echo "wait 300"; echo "move 150 60"; echo "shot scheme0.png"; echo "dump scheme0.json"
-  echo "click 28 194"; echo "wait 300"                   # scheme 11 again, as at the start
-  echo "click 80 189"; echo "wait 300"; echo "move 150 60"; echo "dump clrs_on.json"; echo "shot clrs_on.png"
+  echo "click ${SCHEME[0]}"; echo "wait 300"; echo "move 150 60"; echo "shot scheme0.png"; echo "dump scheme0.json"
+  echo "click ${SCHEME[11]}"; echo "wait 300"                   # scheme 11 again, as at the start
+  echo "click $CLRS_BUTTON"; echo "wait 300"; echo "move 150 60"; echo "dump clrs_on.json"; echo "shot clrs_on.png"
   # Nothing: the corner pixel, a right click in the idle editor, a click beside the buttons.
   echo "click 0 0"; echo "click 150 100 right"; echo "click 263 150"
   echo "wait 300"; echo "move 150 60"; echo "dump nothing.json"; echo "shot nothing.png"

@@ -8,7 +8,7 @@ source "$(dirname "$0")/common.bash"
 e2e_begin "$@"
 require_program "$program"
 
-exit_button="click 270 109"
+exit_button="click $EXIT_BUTTON"
 cat >dialog.txt <<SCRIPT
 wait 2500
 click 60 60
@@ -18,7 +18,7 @@ $exit_button
 wait 300
 move 150 60
 shot dialog.png
-click 164 94
+click $QUIT_NO
 wait 300
 move 150 60
 shot after_no.png
@@ -36,9 +36,9 @@ wait 300
 move 150 60
 shot kept_open.png
 dump kept_open.json
-click 55 94
+click $QUIT_YES
 wait 500
-click 164 94
+click $SAVE_CHANGES_NO
 wait 1000
 SCRIPT
 timeout 60 "$program" --script dialog.txt --max-seconds 60 -- x >dialog_out.txt 2>dialog_err.txt

@@ -13,7 +13,7 @@ python3 -c "
 from e2e_tools import lf_bytes, write
 write('PW.lf', lf_bytes(0, cells={(3, 3)}, password='secret'))
 "
-descr="click 270 96"
+descr="click $DESCRIPTION_BUTTON"
 
 # The editor takes one key per blink of its caret, so each line is followed by a wait.
 {
@@ -36,9 +36,9 @@ descr="click 270 96"
   echo "key ENTER"; echo "key ENTER"; echo "key ENTER"; echo "key ENTER"
   echo "wait 3000"
   echo "dump moved.json"
-  echo "click 270 57"; echo "wait 500"
-  echo "click 55 94"; echo "wait 500"  # save changes: no name yet, nothing saved
-  echo "click 147 24"; echo "wait 500"
+  echo "click $FILE_BUTTON"; echo "wait 500"
+  echo "click $SAVE_CHANGES_YES"; echo "wait 500"  # save changes: no name yet, nothing saved
+  echo "click $SAVE_BUTTON"; echo "wait 500"
   echo "type desc"; echo "key ENTER"; echo "wait 2000"
   echo "key F10"
 } >edit.txt
@@ -48,14 +48,14 @@ edit_status=$?
 {
   echo "wait 2500"
   echo "move 150 60"; echo "shot plain.png"
-  echo "click 270 57"; echo "wait 500"
+  echo "click $FILE_BUTTON"; echo "wait 500"
   row 0; echo "wait 800"             # DESC, highlighted already
   echo "move 150 60"
   echo "shot shown.png"
   echo "dump shown.json"
   echo "click 150 60"; echo "wait 500"
   echo "shot closed.png"
-  echo "click 270 57"; echo "wait 500"
+  echo "click $FILE_BUTTON"; echo "wait 500"
   row 1; echo "wait 300"; row 1; echo "wait 800"   # PW
   echo "move 150 60"
   echo "shot password.png"

@@ -12,7 +12,7 @@ source "$(dirname "$0")/common.bash"
 e2e_begin "$@"
 require_program "$program"
 
-save_button="click 147 24"
+save_button="click $SAVE_BUTTON"
 
 python3 - <<'PY'
 from e2e_tools import lf_bytes, write
@@ -23,22 +23,22 @@ cp GLIDER.lf glider_before.bin
 
 {
   echo "wait 2500"
-  echo "$file_button"; echo "wait 500"
+  echo "click $FILE_BUTTON"; echo "wait 500"
   echo "$save_button"; echo "wait 500"
   echo "type glider"; echo "key ENTER"; echo "wait 2000"
   echo "move 230 120"
   echo "shot ask_glider.png"
-  echo "click 174 84"       # no
+  echo "click $OVERWRITE_NO"
   echo "wait 500"
   echo "dump after_no.json"
   echo "$save_button"; echo "wait 500"
   echo "type other"; echo "key ENTER"; echo "wait 2000"
   echo "move 230 120"
   echo "shot ask_other.png"
-  echo "click 65 84"        # yes
+  echo "click $OVERWRITE_YES"
   echo "wait 500"
   echo "dump after_yes.json"
-  echo "$file_button"; echo "wait 500"
+  echo "click $FILE_BUTTON"; echo "wait 500"
   echo "$save_button"; echo "wait 500"
   echo "type junk"; echo "key ESC"; echo "wait 1500"
   echo "move 230 120"
@@ -48,13 +48,13 @@ cp GLIDER.lf glider_before.bin
   echo "move 150 60"
   echo "dump after_right.json"
   echo "shot after_right.png"
-  echo "$file_button"; echo "wait 500"
+  echo "click $FILE_BUTTON"; echo "wait 500"
   echo "$save_button"; echo "wait 500"
   # The entry starts with the current name, the caret after it.
   for i in 1 2 3 4 5; do echo "key BACKSPACE"; done
   echo "type newone"; echo "key ENTER"; echo "wait 2000"
   echo "dump after_new.json"
-  echo "$file_button"; echo "wait 500"
+  echo "click $FILE_BUTTON"; echo "wait 500"
   echo "$save_button"; echo "wait 500"
   for i in 1 2 3 4 5 6 7 8; do echo "key BACKSPACE"; done
   echo "key ENTER"; echo "wait 2000"
@@ -71,8 +71,8 @@ mkdir changes && cd changes
 {
   echo "wait 2500"
   cell 5 5
-  echo "$file_button"; echo "wait 500"
-  echo "click 55 94"        # yes, with no name yet: the name entry
+  echo "click $FILE_BUTTON"; echo "wait 500"
+  echo "click $SAVE_CHANGES_YES"   # with no name yet: the name entry
   echo "wait 500"
   echo "type keep"; echo "key ENTER"; echo "wait 2000"
   echo "dump nameless.json"
@@ -80,8 +80,8 @@ mkdir changes && cd changes
   cell 6 6
   echo "move 150 60"; echo "wait 100"
   echo "dump modified.json"
-  echo "$file_button"; echo "wait 500"
-  echo "click 55 94"        # yes: saved under KEEP.lf
+  echo "click $FILE_BUTTON"; echo "wait 500"
+  echo "click $SAVE_CHANGES_YES"   # saved under KEEP.lf
   echo "wait 500"
   echo "dump answered.json"
   echo "click 200 120 right"
@@ -95,8 +95,8 @@ cp KEEP.lf keep_after_question.lf 2>/dev/null
   echo "wait 2500"
   echo "key F2"             # no current name: nothing is saved
   echo "wait 300"
-  echo "$file_button"; echo "wait 500"
-  echo "click 100 44"       # KEEP, highlighted already: loaded
+  echo "click $FILE_BUTTON"; echo "wait 500"
+  row 0                            # KEEP, highlighted already: loaded
   echo "wait 500"
   cell 7 7
   echo "move 150 60"

@@ -21,8 +21,8 @@ from e2e_tools import lf_bytes, write
 write('OTHER.lf', lf_bytes(0, cells={(30, 30)}))
 "
 
-step="click 270 31"
-back="click 270 44"
+step="click $STEP_BUTTON"
+back="click $BACKSTEP_BUTTON"
 
 {
   echo "wait 2500"
@@ -34,9 +34,9 @@ back="click 270 44"
   for j in $(seq 1 100); do echo "$back"; echo "wait 150"; echo "dump b$j.json"; done
   echo "$step"; echo "wait 150"; echo "$step"; echo "wait 150"
   echo "dump before_load.json"
-  echo "click 270 57"; echo "wait 500"
-  echo "click 164 94"; echo "wait 500"    # the save-changes question: no
-  echo "click 100 44"; echo "wait 500"    # OTHER, highlighted already
+  echo "click $FILE_BUTTON"; echo "wait 500"
+  echo "click $SAVE_CHANGES_NO"; echo "wait 500"
+  row 0; echo "wait 500"                   # OTHER, highlighted already
   echo "dump loaded.json"
   echo "$back"; echo "wait 300"
   echo "dump back_after_load.json"

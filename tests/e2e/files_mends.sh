@@ -30,16 +30,16 @@ cat slotdisk.fifo >slotdisk.png & cat2=$!
 {
   echo "wait 2500"
   echo "click 150 100"; echo "wait 300"   # a cell, so that the slot would change
-  echo "click 268 82"; echo "wait 500"    # cut
+  echo "click $CUT_BUTTON"; echo "wait 500"
   slot 0; echo "wait 800"
   echo "move 150 150"; echo "shot slotdisk.fifo"
   echo "click 150 150"; echo "wait 1000"
-  echo "click 172 188"; echo "wait 500"   # small cells: a pattern of 5331 bytes
-  echo "$file_button"; echo "wait 500"
-  echo "click 164 94"; echo "wait 500"    # save changes: no
-  echo "click 147 24"; echo "wait 500"
+  echo "click $SMALL_BUTTON"; echo "wait 500"   # a pattern of 5331 bytes
+  echo "click $FILE_BUTTON"; echo "wait 500"
+  echo "click $SAVE_CHANGES_NO"; echo "wait 500"
+  echo "click $SAVE_BUTTON"; echo "wait 500"
   echo "type glider"; echo "key ENTER"; echo "wait 2000"
-  echo "click 65 84"; echo "wait 800"     # overwrite: yes
+  echo "click $OVERWRITE_YES"; echo "wait 800"
   echo "move 150 150"; echo "shot disk.fifo"
   echo "key ENTER"; echo "wait 500"       # the save runs while the keyboard service has the keys
   quit_unsaved
@@ -66,20 +66,20 @@ PY
 # Sorted: BADSIZE, EMPTY, GOOD, SHORT.
 {
   echo "wait 2500"
-  echo "$file_button"; echo "wait 500"
+  echo "click $FILE_BUTTON"; echo "wait 500"
   row 2; echo "wait 300"; row 2; echo "wait 800"
   echo "move 150 150"; echo "wait 100"
   echo "dump good.json"; echo "shot good.png"
   # Each opening highlights row 0, which one click loads; other rows take two.
   for r in 3 0 1; do
-    echo "$file_button"; echo "wait 500"
+    echo "click $FILE_BUTTON"; echo "wait 500"
     row $r; echo "wait 300"; [ $r = 0 ] || { row $r; echo "wait 800"; }
     echo "move 150 150"; echo "shot refused$r.png"
     echo "click 150 150"; echo "wait 500"
     echo "move 150 150"; echo "wait 100"
     echo "dump refused$r.json"; echo "shot after$r.png"
   done
-  echo "click 291 82"; echo "wait 800"    # paste: the short slot file
+  echo "click $PASTE_BUTTON"; echo "wait 800"   # the short slot file
   echo "move 40 30"; echo "wait 100"
   echo "shot slotscreen.png"
   echo "click 200 100 right"; echo "wait 800"
@@ -102,7 +102,7 @@ os.mkdir("DIR.lf")
 PY
 {
   echo "wait 2500"
-  echo "$file_button"; echo "wait 500"
+  echo "click $FILE_BUTTON"; echo "wait 500"
   echo "move 200 140"; echo "shot list.png"
   row 2; echo "wait 300"                 # empty: ignored
   row 1; echo "wait 300"; row 1; echo "wait 800"
@@ -110,12 +110,12 @@ PY
   echo "dump ok.json"
   echo "click 150 100"; echo "wait 300"
   echo "key F2"; echo "wait 500"
-  echo "$file_button"; echo "wait 500"
-  echo "click 164 94"; echo "wait 500"   # save changes: no
-  echo "click 147 24"; echo "wait 500"
+  echo "click $FILE_BUTTON"; echo "wait 500"
+  echo "click $SAVE_CHANGES_NO"; echo "wait 500"
+  echo "click $SAVE_BUTTON"; echo "wait 500"
   echo "key BACKSPACE"; echo "key BACKSPACE"
   echo "type upper"; echo "key ENTER"; echo "wait 2500"
-  echo "click 65 84"; echo "wait 800"    # overwrite UPPER: yes
+  echo "click $OVERWRITE_YES"; echo "wait 800"   # over UPPER
   echo "dump upper.json"
   quit_unsaved
 } >names.txt

@@ -15,9 +15,9 @@ for i in range(30):
     write("P%02d.lf" % i, lf_bytes(0, cells={(i, i)}))
 PY
 
-down="click 95 154"
-up="click 147 154"
-open_list() { echo "$file_button"; echo "wait 500"; }
+down="click $DOWN_BUTTON"
+up="click $UP_BUTTON"
+open_list() { echo "click $FILE_BUTTON"; echo "wait 500"; }
 # A second click on a row that is not highlighted yet: the first highlights it.
 load_row() { row "$1"; echo "wait 300"; row "$1"; echo "wait 500"; echo "dump $2"; }
 
@@ -53,7 +53,7 @@ timeout 120 "$program" --script paging.txt --max-seconds 120 -- x >out.txt 2>err
 status=$?
 # The rows without names, from a folder without files.
 mkdir empty
-printf 'wait 2500\nclick 270 57\nwait 500\nmove 230 120\nshot empty.png\nkey F10\n' >empty/empty.txt
+printf 'wait 2500\nclick %s\nwait 500\nmove 230 120\nshot empty.png\nkey F10\n' "$FILE_BUTTON" >empty/empty.txt
 (cd empty && timeout 60 "$program" --script empty.txt --max-seconds 60 -- x >/dev/null 2>&1)
 
 python3 - "$status" <<'PY'

@@ -22,14 +22,14 @@ mkdir -p "$TMPDIR"
   echo "wait 100"
   echo "dump drawn.json"
   echo "shot drawn.png"
-  echo "$file_button"
+  echo "click $FILE_BUTTON"
   echo "wait 500"
   echo "shot update.png"
-  echo "click 164 94"     # no: nothing saved, the list comes
+  echo "click $SAVE_CHANGES_NO"   # nothing saved, the list comes
   echo "wait 500"
   echo "move 200 120"
   echo "shot list_empty.png"
-  echo "click 147 24"     # save
+  echo "click $SAVE_BUTTON"
   echo "wait 500"
   echo "shot ask.png"
   echo "type glider"
@@ -58,7 +58,7 @@ PY
 
 {
   echo "wait 2500"
-  echo "$file_button"
+  echo "click $FILE_BUTTON"
   echo "wait 500"
   echo "move 200 120"
   echo "shot list.png"
@@ -71,16 +71,16 @@ PY
   echo "move 150 60"
   echo "dump glider.json"
   echo "shot glider.png"
-  echo "$file_button"; echo "wait 500"
+  echo "click $FILE_BUTTON"; echo "wait 500"
   row 2; echo "wait 300"
-  echo "click 95 24"      # load
+  echo "click $LOAD_BUTTON"
   echo "wait 500"
   echo "dump medium.json"
-  echo "$file_button"; echo "wait 500"
+  echo "click $FILE_BUTTON"; echo "wait 500"
   row 3; echo "wait 300"; row 3
   echo "wait 500"
   echo "dump small.json"
-  echo "$file_button"; echo "wait 500"
+  echo "click $FILE_BUTTON"; echo "wait 500"
   row 0                   # row 0 is highlighted already: one click loads it
   echo "wait 500"
   echo "dump bare.json"

@@ -10,8 +10,8 @@ source "$(dirname "$0")/common.bash"
 e2e_begin "$@"
 require_program "$program"
 
-cut="click 268 82"
-paste="click 291 82"
+cut="click $CUT_BUTTON"
+paste="click $PASTE_BUTTON"
 slotfile='fr0$$$@.lf#'
 
 {
@@ -37,7 +37,7 @@ cp "$slotfile" slots_after_cut.bin 2>/dev/null
 
 {
   echo "wait 2500"
-  echo "click 270 70"; echo "wait 300"   # clear
+  echo "click $CLEAR_BUTTON"; echo "wait 300"
   echo "move 150 60"; echo "wait 100"
   echo "dump cleared.json"
   echo "$paste"; echo "wait 500"
@@ -58,7 +58,7 @@ paste_status=$?
 mcell() { echo "click $((6 + 2 * $1)) $((11 + 2 * $2))"; }
 {
   echo "wait 2500"
-  echo "click 157 188"; echo "wait 500"   # medium cells
+  echo "click $MEDIUM_BUTTON"; echo "wait 500"
   mcell 16 0; mcell 20 5; mcell 0 0
   echo "$cut"; echo "wait 300"
   echo "shot placing.png"

@@ -53,16 +53,16 @@ RLE
   echo "key CTRL+V"; echo "wait 300"; echo "move 300 5"; echo "shot wide.png"
   echo "key A"; echo "wait 300"; echo "dump wide.json"
   echo "clip glider.cells"
-  echo "click 270 18"; echo "wait 300"              # run
+  echo "click $RUN_BUTTON"; echo "wait 300"
   echo "key CTRL+V"; echo "wait 300"
   echo "dump running.json"
-  echo "click 270 18"; echo "wait 500"              # stop
+  echo "click $RUN_BUTTON"; echo "wait 500"        # stop
   echo "drop GUN.rle"; echo "wait 500"
   echo "move 300 5"; echo "shot question.png"
-  echo "click 164 94"; echo "wait 500"              # no: nothing saved
+  echo "click $SAVE_CHANGES_NO"; echo "wait 500"   # nothing saved
   echo "key A"; echo "wait 500"                     # the gun's description
   echo "dump dropped.json"
-  echo "$file_button"; echo "wait 500"
+  echo "click $FILE_BUTTON"; echo "wait 500"
   echo "drop replicator.rle"; echo "wait 500"       # the selector is open: not taken
   echo "click 30 100 right"; echo "wait 500"
   echo "dump selector.json"

@@ -34,8 +34,8 @@ done
 {
   echo "wait 1500"
   echo "key SHIFT+F12"; echo "wait 300"
-  echo "click 270 18"; echo "wait 1500"      # run the gun for a while
-  echo "click 270 18"; echo "wait 300"
+  echo "click $RUN_BUTTON"; echo "wait 1500"   # run the gun for a while
+  echo "click $RUN_BUTTON"; echo "wait 300"
   echo "key SHIFT+F12"; echo "wait 300"
   echo "key SHIFT+F12"; echo "wait 200"      # a second recording: the next name
   echo "key SHIFT+F12"; echo "wait 200"

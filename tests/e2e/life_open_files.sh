@@ -52,12 +52,12 @@ cp GLIDER.lf glider_lf.before
 
 # Each opening highlights row 0, which one click loads; other rows take two.
 open_row() {
-  echo "$file_button"; echo "wait 500"
+  echo "click $FILE_BUTTON"; echo "wait 500"
   row "$1"; echo "wait 300"; [ "$1" = 0 ] || { row "$1"; echo "wait 800"; }
 }
 {
   echo "wait 2500"
-  echo "$file_button"; echo "wait 500"; echo "move 200 120"; echo "shot list.png"
+  echo "click $FILE_BUTTON"; echo "wait 500"; echo "move 200 120"; echo "shot list.png"
   echo "click 30 100 right"; echo "wait 500"
   echo "dump start.json"
   open_row 3                      # GUN: its description comes up

@@ -11,26 +11,19 @@ set -uo pipefail
 source "$(dirname "$0")/common.bash"
 e2e_begin "$@"
 need_headless_archive
-export E2E_PROGRAM="$program" E2E_SOURCE="$source" E2E_LIBRARY="$build/lib.lib"
 
 python3 - <<'PY'
 import os
 import stat
 import subprocess
 from e2e_tools import check, live_cells, lf_bytes, read_lf
+from case_runner import LIBRARY as library, SOURCE as source, START as start, WORK as work
 from case_runner import ended_normally, run_table, finish_table
+from clicks import QUIT_UNSAVED as quit, cell, click, row
 from screen_text import text_on
 
-source, library = os.environ["E2E_SOURCE"], os.environ["E2E_LIBRARY"]
-work = os.environ.get("E2E_KEEP") or os.getcwd()
-
-file_button, save_button, no_changes = "click 270 57", "click 147 24", "click 164 94"
-ow_yes, ow_no, down = "click 65 84", "click 180 84", "click 95 154"
-def row(n): return "click 100 %d" % (8 * (n + 5) + 4)
-def cell(c, r): return "click %d %d" % (6 + 4 * c + 1, 11 + 4 * r + 1)
-start = ["wait 2500"]
-# F10, and "no" should it ask whether to save the changes first.
-quit = ["key F10", "wait 300", no_changes, "wait 300"]
+file_button, save_button, no_changes = click("FILE_BUTTON"), click("SAVE_BUTTON"), click("SAVE_CHANGES_NO")
+ow_yes, ow_no, down = click("OVERWRITE_YES"), click("OVERWRITE_NO"), click("DOWN_BUTTON")
 look = ["move 150 150", "wait 100"]
 def shot_then_click(name): return look + ["shot " + name, "click 150 150", "wait 500"]
 load_row0 = [file_button, "wait 500", row(0), "wait 800"]
@@ -94,7 +87,7 @@ cases = [
                                 "nothing else in the folder: %r" % r.listing()))),
 
     dict(name="disk-full", fsize=3000, library=library, files={"GLIDER.lf": glider},
-         lines=start + load_row0 + ["click 172 188", "wait 800", "key F2", "wait 500"]   # small cells: 5331 bytes
+         lines=start + load_row0 + [click("SMALL_BUTTON"), "wait 800", "key F2", "wait 500"]   # small cells: 5331 bytes
                + shot_then_click("full.png") + quit,
          check=lambda r: (ended_normally(r, "disk full"),
                           expect_reason(r, "full.png", "DISK FULL", "a full disk"),
@@ -140,7 +133,7 @@ cases = [
 
     dict(name="short-slots", library=library,
          files={"fr0$$$@.lf#": bytes(2) + bytes([0xFF]) * 324 + bytes([0x80]) * 100},
-         lines=start + ["click 291 82", "wait 800", "move 150 150", "wait 100", "shot slots.png",
+         lines=start + [click("PASTE_BUTTON"), "wait 800", "move 150 150", "wait 100", "shot slots.png",
                         "click 200 100 right", "wait 800"] + quit,
          check=lambda r: (ended_normally(r, "short slots"),
                           check(r.disk_problem_reason("slots.png") is None, "no DISK PROBLEM for a short slot file"),

@@ -20,10 +20,9 @@ import signal
 import stat
 import subprocess
 from e2e_tools import check, lf_bytes, read_lf, write
-from case_runner import ROOT, NOBODY, run_table, finish_table
+from case_runner import ROOT, NOBODY, WORK as work, run_table, finish_table
 
 lftool = os.environ["E2E_LFTOOL"]
-work = os.environ.get("E2E_KEEP") or os.getcwd()
 glider_cells = {(1, 0), (2, 1), (0, 2), (1, 2), (2, 2)}
 conway = dict(neighbours=(1,) * 8, birth=(0, 0, 0, 1, 0, 0, 0, 0, 0), survival=(0, 0, 1, 1, 0, 0, 0, 0, 0))
 glider = lf_bytes(0, cells=glider_cells, **conway)

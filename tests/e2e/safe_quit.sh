@@ -9,22 +9,19 @@ set -uo pipefail
 source "$(dirname "$0")/common.bash"
 e2e_begin "$@"
 need_headless_archive
-export E2E_PROGRAM="$program" E2E_SOURCE="$source" E2E_LIBRARY="$build/lib.lib"
 
 python3 - <<'PY'
 import os
 from e2e_tools import check, live_cells, lf_bytes, read_lf, same_region
+from case_runner import LIBRARY as library, START as start, WORK as work
 from case_runner import ended_normally, run_table, finish_table
+from clicks import cell, click, row
 
-source, library = os.environ["E2E_SOURCE"], os.environ["E2E_LIBRARY"]
-work = os.environ.get("E2E_KEEP") or os.getcwd()
-
-file_button, yes, no = "click 270 57", "click 55 94", "click 164 94"
-exit_button, clear, paste = "click 270 109", "click 270 70", "click 291 82"
-def cell(c, r): return "click %d %d" % (6 + 4 * c + 1, 11 + 4 * r + 1)
-start = ["wait 2500"]
+file_button, yes, no = click("FILE_BUTTON"), click("SAVE_CHANGES_YES"), click("SAVE_CHANGES_NO")
+exit_button, quit_yes = click("EXIT_BUTTON"), click("QUIT_YES")
+clear, paste = click("CLEAR_BUTTON"), click("PASTE_BUTTON")
 look = ["move 150 60", "wait 100"]
-load_glider = [file_button, "wait 500", "click 100 44", "wait 800"]   # row 0, highlighted already
+load_glider = [file_button, "wait 500", row(0), "wait 800"]   # highlighted already
 edit = [cell(10, 10), "wait 300"]
 glider_cells = {(1, 0), (2, 1), (0, 2), (1, 2), (2, 2)}
 glider = {"GLIDER.lf": lf_bytes(0, cells=glider_cells)}
@@ -81,10 +78,10 @@ cases = [
                     check(r.dump("back.json")["patternModified"] == 1, "and the program stays with the work"),
                     check(read_lf(r.path("GLIDER.lf"))["cells"] == glider_cells, "the protected file is as it was")),
          files=glider, other_user=True, setup=lambda f: os.chmod(os.path.join(f, "GLIDER.lf"), 0o444)),
-    case("exit-asks-after-its-own-yes", edit + [exit_button, "wait 300", yes, "wait 300", "dump asked.json", no,
+    case("exit-asks-after-its-own-yes", edit + [exit_button, "wait 300", quit_yes, "wait 300", "dump asked.json", no,
                                                 "wait 300"],
          lambda r: (ended_normally(r, "EXIT"), check(asked(r, ""), "EXIT, yes, then the question"))),
-    case("exit-unchanged", [exit_button, "wait 300", yes, "wait 300", "dump asked.json"],
+    case("exit-unchanged", [exit_button, "wait 300", quit_yes, "wait 300", "dump asked.json"],
          lambda r: (ended_normally(r, "EXIT unchanged"), check(not asked(r, ""), "unchanged: EXIT's yes quits at once"))),
     case("close-saves", load_glider + edit + ["close", "wait 300", yes, "wait 1000"],
          lambda r: (ended_normally(r, "close, yes"),
@@ -92,7 +89,7 @@ cases = [
          files=glider),
     case("close-unchanged", ["close", "wait 300", "dump asked.json"],
          lambda r: (ended_normally(r, "close unchanged"), check(not asked(r, ""), "unchanged: closing asks nothing"))),
-    case("paste-is-a-change", load_glider + [paste, "wait 800", "click 36 31", "wait 800"] + asks_then([no], []),
+    case("paste-is-a-change", load_glider + [paste, "wait 800", click("SLOT", 0), "wait 800"] + asks_then([no], []),
          lambda r: (ended_normally(r, "paste"), check(asked(r, ""), "a paste is a change that F10 asks about")),
          files=dict(glider, **{"fr0$$$@.lf#": bytes(2) + bytes([0xFF]) * 324 + bytes(15 * 324)})),
     case("clear-is-a-change", load_glider + [clear, "wait 300"] + asks_then([no], []),

@@ -11,7 +11,6 @@ set -uo pipefail
 source "$(dirname "$0")/common.bash"
 e2e_begin "$@"
 need_headless_archive
-export E2E_PROGRAM="$program" E2E_SOURCE="$source" E2E_LIBRARY="$build/lib.lib"
 
 python3 - <<'PY'
 import os
@@ -19,20 +18,15 @@ import shutil
 import signal
 import subprocess
 from e2e_tools import check, live_cells
+from case_runner import LIBRARY as library, START as start, WORK as work
 from case_runner import ended_normally, ROOT, NOBODY, run_table, finish_table
+from clicks import QUIT_UNSAVED as quit, cell, click, conway_rule
 
-source, library = os.environ["E2E_SOURCE"], os.environ["E2E_LIBRARY"]
-work = os.environ.get("E2E_KEEP") or os.getcwd()
-
-step, back, no_changes = "click 270 31", "click 270 44", "click 164 94"
-def cell(c, r): return "click %d %d" % (6 + 4 * c + 1, 11 + 4 * r + 1)
-start = ["wait 2500"]
+step, back = click("STEP_BUTTON"), click("BACKSTEP_BUTTON")
 glider = [cell(1, 0), cell(2, 1), cell(0, 2), cell(1, 2), cell(2, 2)]
 # A rule under which the glider moves: the eight neighbours, B3/S23.
-conway = ["click %s" % xy for xy in ("270 157", "270 171", "270 185", "286 157", "286 185", "302 157",
-                                     "302 171", "302 185", "223 182", "216 190", "223 190")]
+conway = conway_rule()
 look = ["move 150 60", "wait 100"]
-quit = ["key F10", "wait 300", no_changes, "wait 300"]
 def shot_then_click(name): return look + ["shot " + name, "click 150 60", "wait 500"]
 
 def temp_of(name):
@@ -131,7 +125,7 @@ def broken_case(how):
                       + look + ["shot back.png", "click 150 60", "wait 300", "dump after.json"] + quit,
                 check=broken_check(how))
 
-digit3 = "click 223 182"   # birth digit 3, under the about screen
+digit3 = click("BIRTH_DIGIT", 3)   # under the about screen
 def untouched_rule(what):
     def check_it(r):
         ended_normally(r, what)

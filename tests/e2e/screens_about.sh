@@ -83,9 +83,9 @@ expect_field quiet_76s.json editEnabled 1 "after the key without sound"
 [[ $(look loudness quiet.wav 0 76) == 0 ]] || die "music was heard with /s"
 
 # ---- 4. F1 during a run does nothing; F1 while the about screen shows does nothing.
-cat > run.txt <<'EOF'
+cat > run.txt <<EOF
 wait 4000
-click 275 18
+click $RUN_BUTTON
 wait 1000
 key F1
 wait 1000

@@ -9,7 +9,7 @@ e2e_begin "$@"
 need_headless_archive
 grep -aqi "qz_mood.mus" lib.lib || die "lib.lib holds no music"
 
-cp "$e2e_dir/sound_session.txt" session.txt
+named_places <"$e2e_dir/sound_session.txt" >session.txt
 run_headless session 120
 
 python3 - <<'PY'

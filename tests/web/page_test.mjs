@@ -1,8 +1,9 @@
 // The web page in headless Chromium, against the headless program's frames:
-// node page_test.mjs WEB_DIR REF_DIR CHROMIUM
+// node page_test.mjs WEB_DIR REF_DIR CHROMIUM LAYOUT_JSON
 //
 // WEB_DIR holds colony.html and its files; REF_DIR the shots and the saved
-// pattern that page_test.sh made with colony-headless doing the same things.
+// pattern that page_test.sh made with colony-headless doing the same things;
+// LAYOUT_JSON the places to click that the build wrote (layout.json).
 // The page is served from a static server on 127.0.0.1, started with the
 // samples, left at its title by a key, painted with the mouse (Conway's rule
 // on the rule panel, a glider), saved through the file selector, run, and
@@ -13,7 +14,8 @@ import os from 'node:os';
 import path from 'node:path';
 import puppeteer from 'puppeteer-core';
 
-const [webDir, refDir, chromium] = process.argv.slice(2);
+const [webDir, refDir, chromium, layoutJson] = process.argv.slice(2);
+const places = JSON.parse(fs.readFileSync(layoutJson, 'utf8'));
 const failures = [];
 function fail(text) {
   console.log('FAIL: ' + text);
@@ -182,8 +184,8 @@ async function startToEditor(what) {
   return showing('start.png', 30000);
 }
 
-const conwayRule = [[270, 157], [270, 171], [270, 185], [286, 157], [286, 185], [302, 157],
-                    [302, 171], [302, 185], [223, 182], [216, 190], [223, 190]];
+const conwayRule = [...places.NEIGHBOUR_TOGGLE, places.BIRTH_DIGIT[3], places.SURVIVAL_DIGIT[2],
+                    places.SURVIVAL_DIGIT[3]];
 const glider = [[21, 10], [22, 11], [20, 12], [21, 12], [22, 12]];
 
 try {
@@ -194,16 +196,17 @@ try {
       fail(`the new play folder holds ${listed.join(' ')}, not the samples`);
 
     for (const [x, y] of conwayRule) await click(x, y);
-    for (const [c, r] of glider) await click(6 + 4 * c + 1, 11 + 4 * r + 1);
+    for (const [c, r] of glider) await click(places.FIELD_X1 + places.LARGE_CELL_PIXELS * c + 1,
+                                                 places.FIELD_Y1 + places.LARGE_CELL_PIXELS * r + 1);
     await move(150, 60);
     await showing('drawn.png');
 
     // Saved through the file selector, as the reference did.
-    await click(270, 57);
+    await click(...places.FILE_BUTTON);
     await sleep(700);
-    await click(164, 94);  // no: on to the list
+    await click(...places.SAVE_CHANGES_NO);  // on to the list
     await sleep(700);
-    await click(147, 24);  // save
+    await click(...places.SAVE_BUTTON);
     await sleep(700);
     await page.keyboard.type('webglide', { delay: 80 });
     await sleep(500);
@@ -214,7 +217,7 @@ try {
 
     // Run: the glider's five cells move on.
     const drawn = (await page.evaluate(() => colonyTest.cells())).join(' ');
-    await click(270, 18);
+    await click(...places.RUN_BUTTON);
     const seen = new Set();
     for (let i = 0; i < 6; ++i) {
       await sleep(250);
@@ -224,7 +227,7 @@ try {
     }
     seen.delete(drawn);
     if (seen.size < 2) fail(`running: the glider stood still (${seen.size} other places seen)`);
-    await click(270, 18);
+    await click(...places.RUN_BUTTON);
 
     // The stored play folder holds the pattern the headless program saved.
     await page.waitForFunction(() => Array.from(document.querySelectorAll('#download option'))
@@ -242,11 +245,11 @@ try {
     const sound = await page.evaluate(() => (Module.SDL2 && Module.SDL2.audioContext || {}).state);
     console.log(`idle in the editor (sound ${sound}): ` +
                 `${((chromiumTicks() - cpu0) / ((Date.now() - t0) / 1000)).toFixed(1)} % of a core (all Chromium processes)`);
-    await click(270, 57);
+    await click(...places.FILE_BUTTON);
     await sleep(700);
-    await click(95, 154);
+    await click(...places.DOWN_BUTTON);
     await sleep(700);
-    await click(95, 154);
+    await click(...places.DOWN_BUTTON);
     await sleep(700);
     await move(230, 120);
     await showing('page3.png');

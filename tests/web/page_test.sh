@@ -29,21 +29,15 @@ ref=$work/ref
 mkdir -p "$ref/samples" "$ref/first" "$ref/second"
 cp "$build"/patterns/*.lf "$ref/samples/"
 
-conway_rule="click 270 157
-click 270 171
-click 270 185
-click 286 157
-click 286 185
-click 302 157
-click 302 171
-click 302 185
-click 223 182
-click 216 190
-click 223 190"
-# The cells (21, 10), (22, 11), (20, 12), (21, 12), (22, 12): 4-pixel cells from (6, 11).
+# The places to click (RUN_BUTTON, ...), as the end-to-end scripts have them.
+# shellcheck source=/dev/null
+source "$build/layout.bash"
+conway_rule=$(printf 'click %s\n' "${NEIGHBOUR_TOGGLE[@]}" "${BIRTH_DIGIT[3]}" "${SURVIVAL_DIGIT[2]}" \
+  "${SURVIVAL_DIGIT[3]}")
+# The cells (21, 10), (22, 11), (20, 12), (21, 12), (22, 12): 4-pixel cells from the field's corner.
 glider=$(for cr in "21 10" "22 11" "20 12" "21 12" "22 12"; do
   set -- $cr
-  echo "click $((6 + 4 * $1 + 1)) $((11 + 4 * $2 + 1))"
+  echo "click $((FIELD_X1 + LARGE_CELL_PIXELS * $1 + 1)) $((FIELD_Y1 + LARGE_CELL_PIXELS * $2 + 1))"
 done)
 
 # The first visit: the editor, Conway's rule and a glider, saved as WEBGLIDE.
@@ -58,11 +52,11 @@ $glider
 move 150 60
 wait 100
 shot ../drawn.png
-click 270 57
+click $FILE_BUTTON
 wait 500
-click 164 94
+click $SAVE_CHANGES_NO
 wait 500
-click 147 24
+click $SAVE_BUTTON
 wait 500
 type webglide
 wait 500
@@ -80,11 +74,11 @@ cp "$ref/first/WEBGLIDE.lf" "$ref/"
 cp "$ref"/first/*.lf "$ref/second/"
 cat >"$ref/second.txt" <<SCRIPT
 wait 2500
-click 270 57
+click $FILE_BUTTON
 wait 500
-click 95 154
+click $DOWN_BUTTON
 wait 500
-click 95 154
+click $DOWN_BUTTON
 wait 500
 move 230 120
 wait 100
@@ -96,7 +90,7 @@ SCRIPT
 status=0
 # Beside its node_modules, where node looks for the package.
 cp "$here/page_test.mjs" "$node_dir/"
-timeout 300 node "$node_dir/page_test.mjs" "$web" "$ref" "$chromium" || status=$?
+timeout 300 node "$node_dir/page_test.mjs" "$web" "$ref" "$chromium" "$build/layout.json" || status=$?
 if [ "$status" -ne 0 ] && [ -n "${COLONY_WEB_TEST_KEEP:-}" ]; then
   mkdir -p "$COLONY_WEB_TEST_KEEP" && cp -r "$ref"/. "$COLONY_WEB_TEST_KEEP/"
 fi
