@@ -64,6 +64,31 @@ need_headless_archive() {
   cp "$build/lib.lib" lib.lib
 }
 
+# private_tmpdir: TMPDIR in the work folder, so that the program's step folder
+# and temporary files go with it.
+private_tmpdir() {
+  export TMPDIR="$work/tmp"
+  mkdir -p "$TMPDIR"
+}
+
+# gosper_gun_rle [COMMENT...]: Gosper's glider gun as an RLE file under
+# Conway's rule, named by its #N line and commented by the lines given.
+gosper_gun_rle() {
+  echo "#N Gosper glider gun"
+  local line
+  for line in "$@"; do echo "$line"; done
+  cat <<'RLE'
+x = 36, y = 9, rule = B3/S23
+24bo$22bobo$12b2o6b2o12b2o$11bo3bo4b2o12b2o$2o8bo5bo3b2o$2o8bo3bob2o4b
+obo$10bo5bo7bo$11bo3bo$12b2o!
+RLE
+}
+
+# replicator_rle COMMENT: HighLife's replicator (B36/S23) as an RLE file.
+replicator_rle() {
+  printf '#N Replicator\n#C %s\nx = 5, y = 5, rule = B36/S23\n2b3o$bo2bo$o3bo$o2bo$3o!\n' "$1"
+}
+
 # e2e_finish WHAT: status 1 after any failed check, otherwise a line that says so.
 e2e_finish() {
   if [ "$failures" -ne 0 ]; then

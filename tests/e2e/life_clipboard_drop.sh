@@ -11,24 +11,13 @@ set -uo pipefail
 source "$(dirname "$0")/common.bash"
 e2e_begin "$@"
 need_headless_archive
-export TMPDIR="$work/tmp"
-mkdir -p "$TMPDIR"
+private_tmpdir
 
-cat >replicator.rle <<'RLE'
-#N Replicator
-#C HighLife's replicator, as the LifeWiki gives it.
-x = 5, y = 5, rule = B36/S23
-2b3o$bo2bo$o3bo$o2bo$3o!
-RLE
+replicator_rle "HighLife's replicator, as the LifeWiki gives it." >replicator.rle
 printf '!Name: Glider\n.O.\n..O\nOOO\n' >glider.cells
 printf 'Hello, this is no pattern.\n' >words.txt
 printf 'x = 70, y = 1, rule = B3/S23\n70o!\n' >wide.rle
-cat >GUN.rle <<'RLE'
-#N Gosper glider gun
-x = 36, y = 9, rule = B3/S23
-24bo$22bobo$12b2o6b2o12b2o$11bo3bo4b2o12b2o$2o8bo5bo3b2o$2o8bo3bob2o4b
-obo$10bo5bo7bo$11bo3bo$12b2o!
-RLE
+gosper_gun_rle >GUN.rle
 
 {
   echo "wait 2500"

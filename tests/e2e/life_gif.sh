@@ -10,15 +10,9 @@ e2e_begin "$@"
 need_headless_archive
 command -v convert >/dev/null || skip "ImageMagick's convert is needed to take the frames apart"
 lftool="$build/lftool"
-export TMPDIR="$work/tmp"
-mkdir -p "$TMPDIR"
+private_tmpdir
 
-cat >GUN.rle <<'RLE'
-#N Gosper glider gun
-x = 36, y = 9, rule = B3/S23
-24bo$22bobo$12b2o6b2o12b2o$11bo3bo4b2o12b2o$2o8bo5bo3b2o$2o8bo3bob2o4b
-obo$10bo5bo7bo$11bo3bo$12b2o!
-RLE
+gosper_gun_rle >GUN.rle
 printf 'x = 2, y = 2\n2o$2o!\n' >BLOCK.rle
 "$lftool" from-rle GUN.rle -o GUN.lf --size medium 2>/dev/null || die "from-rle GUN.rle"
 "$lftool" from-rle BLOCK.rle -o BLOCK.lf 2>/dev/null || die "from-rle BLOCK.rle"

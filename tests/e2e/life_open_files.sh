@@ -11,30 +11,18 @@ set -uo pipefail
 source "$(dirname "$0")/common.bash"
 e2e_begin "$@"
 need_headless_archive
-export TMPDIR="$work/tmp"
-mkdir -p "$TMPDIR"
+private_tmpdir
 
 # Real patterns as the LifeWiki and Golly write them.
-cat >GUN.rle <<'RLE'
-#N Gosper glider gun
-#O Bill Gosper
-#C The first known gun and the first known finite pattern with unbounded growth.
-x = 36, y = 9, rule = B3/S23
-24bo$22bobo$12b2o6b2o12b2o$11bo3bo4b2o12b2o$2o8bo5bo3b2o$2o8bo3bob2o4b
-obo$10bo5bo7bo$11bo3bo$12b2o!
-RLE
+gosper_gun_rle "#O Bill Gosper" \
+  "#C The first known gun and the first known finite pattern with unbounded growth." >GUN.rle
 cat >PUFFER.rle <<'RLE'
 #N Puffer 1
 x = 7, y = 27, rule = B3/S23
 bo$o$o5bo$6o3$4b3o$5b2o$2bo$b2o$2o$b2o4$b2o$2o$b2o$2bo$5b2o$4b3o3$6o$o
 5bo$o$bo!
 RLE
-cat >REPLIC.rle <<'RLE'
-#N Replicator
-#C The HighLife replicator.
-x = 5, y = 5, rule = B36/S23
-2b3o$bo2bo$o3bo$o2bo$3o!
-RLE
+replicator_rle "The HighLife replicator." >REPLIC.rle
 cat >VNEUMANN.rle <<'RLE'
 #N Parity
 x = 3, y = 3, rule = B13/S024V
