@@ -1,22 +1,42 @@
 // The run speed: the pause table and the two arrows with their ends.
 #include "editor/speed.h"
 
+#include "engine/cell_sizes.h"
 #include "fixture.h"
 
 namespace {
 
 using SpeedTest = EditorTest;
 
-TEST_F(SpeedTest, ThePauseLastsTheTablesUnitsOfTwoMilliseconds) {
-  const int units[4][3] = {{0, 0, 0}, {1, 5, 14}, {4, 13, 40}, {12, 39, 120}};
-  for (int level = 0; level < 4; ++level)
-    for (int size = 0; size < 3; ++size) {
-      speedLevel = static_cast<int16_t>(level);
-      fieldSize = static_cast<int16_t>(size);
+// The four speeds as the panel names them (100.img, 75.img, 50.img, 25.img),
+// from the fastest at start to the slowest, and the pause each makes after a
+// generation: units of busyDelay (2 ms each) by cell size, longest for the
+// smallest cells; the fastest has none.
+struct Speed {
+  int percent;
+  int large, medium, small;
+};
+constexpr Speed SPEEDS[] = {
+    {100, 0, 0, 0},
+    {75, 1, 5, 14},
+    {50, 4, 13, 40},
+    {25, 12, 39, 120},
+};
+constexpr uint64_t BUSY_DELAY_UNIT_MICROS = 2000;
+
+TEST_F(SpeedTest, EachSpeedReachedByTheSlowerArrowPausesItsUnitsForEachCellSize) {
+  ASSERT_EQ(speedLevel, 0) << "the run starts at the fastest speed";
+  for (const Speed& speed : SPEEDS) {
+    for (auto [size, units] : {std::pair{LargeCells, speed.large}, {MediumCells, speed.medium},
+                               {SmallCells, speed.small}}) {
+      fieldSize = size;
       uint64_t before = platform::nowMicros();
       speedPause();
-      EXPECT_EQ(platform::nowMicros() - before, units[level][size] * 2000u) << level << "," << size;
+      EXPECT_EQ(platform::nowMicros() - before, units * BUSY_DELAY_UNIT_MICROS)
+          << speed.percent << " %, cell size " << size;
     }
+    speedSlower();
+  }
 }
 
 TEST_F(SpeedTest, NoPauseOutsideTheTable) {
