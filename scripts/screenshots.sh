@@ -11,8 +11,11 @@ root=$(pwd)
 build=${1:-build}
 bash scripts/deps.sh
 cmake -S . -B "$build" >/dev/null
-cmake --build "$build" -j"$(nproc)" --target colony-headless library patterns icons >/dev/null
+cmake --build "$build" -j"$(nproc)" --target colony-headless library patterns icons layout_points_files >/dev/null
 build=$(cd "$build" && pwd)
+# The places to click (FILE_BUTTON, FILE_ROW[0], ...), from src/gfx/layout.h.
+# shellcheck source=/dev/null
+source "$build/layout.bash"
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -45,17 +48,17 @@ shoot title
 
 # The editor: FILE, the first row twice (a second click loads it), a click
 # away the description window, then RUN; the shot while the gun fires.
-cat >editor.txt <<'EOF'
+cat >editor.txt <<EOF
 wait 2500
-click 290 58
+click $FILE_BUTTON
 wait 500
-click 120 44
+click ${FILE_ROW[0]}
 wait 200
-click 120 44
+click ${FILE_ROW[0]}
 wait 1500
 click 150 100
 wait 500
-click 290 19
+click $RUN_BUTTON
 wait 20000
 move 230 150
 wait 300

@@ -45,7 +45,7 @@ kill "$clip_pid" 2>/dev/null
 # The pattern has changes now: F10 asks about them first, and no ends it.
 xdotool key --window "$win" F10
 sleep 0.5
-point 170 95
+point $SAVE_CHANGES_NO
 sleep 0.2
 xdotool click 1
 wait "$program_pid"
