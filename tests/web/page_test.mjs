@@ -7,7 +7,9 @@
 // The page is served from a static server on 127.0.0.1, started with the
 // samples, left at its title by a key, painted with the mouse (Conway's rule
 // on the rule panel, a glider), saved through the file selector, run, and
-// loaded again to find the saved pattern listed.
+// loaded again to find the saved pattern listed. Then pattern files go in
+// through the bar's file input (an RLE glider, files it refuses), the glider
+// is opened at 4:3, and the keys for full screen and the screenshot are tried.
 import fs from 'node:fs';
 import http from 'node:http';
 import os from 'node:os';
@@ -143,13 +145,31 @@ async function move(x, y) {
   const [px, py] = await page.evaluate((a, b) => colonyTest.point(a, b), x, y);
   await page.mouse.move(px, py);
 }
-async function click(x, y) {
+async function click(x, y, button = 'left') {
   await move(x, y);
-  await page.mouse.down();
+  await page.mouse.down({ button });
   await sleep(40);
-  await page.mouse.up();
+  await page.mouse.up({ button });
   await sleep(80);
 }
+async function shifted(key) {
+  await page.keyboard.down('Shift');
+  await page.keyboard.press(key);
+  await page.keyboard.up('Shift');
+}
+const statusLine = () => page.$eval('#status', (e) => e.textContent);
+// Waits until test(...args) holds in the page; false after 10 s.
+async function waitFor(what, test, ...args) {
+  try {
+    await page.waitForFunction(test, { timeout: 10000, polling: 100 }, ...args);
+    return true;
+  } catch (e) {
+    fail(`${what}: not within 10 s (the bar says "${await statusLine()}")`);
+    return false;
+  }
+}
+const listedForDownload = (name) => waitFor(`${name} in the download list`, (n) =>
+  Array.from(document.querySelectorAll('#download option')).some((o) => o.value === n), name);
 // Waits until the canvas shows the reference shot; false after the time limit.
 async function showing(name, limit = 20000) {
   const want = shot(name);
@@ -253,6 +273,80 @@ try {
     await sleep(700);
     await move(230, 120);
     await showing('page3.png');
+    await click(230, 120, 'right');
+
+    // Uploads: the LifeWiki's glider.rle takes a name the selector lists; the
+    // same bytes again are not stored twice, another pattern of that name gets
+    // a numbered one, and files the program could not open stay out.
+    const up = path.join(refDir, 'uploads');
+    fs.mkdirSync(path.join(up, 'again'), { recursive: true });
+    const gliderRle = fs.readFileSync(path.join(refDir, 'glider.rle'));
+    fs.writeFileSync(path.join(up, 'glider.rle'), gliderRle);
+    fs.writeFileSync(path.join(up, 'again', 'glider.rle'), gliderRle);
+    fs.writeFileSync(path.join(up, 'Glider.RLE'), 'x = 3, y = 1, rule = B3/S23\n3o!\n');
+    fs.writeFileSync(path.join(up, 'notes.txt'), 'bo$2bo$3o!\n');
+    fs.writeFileSync(path.join(up, 'empty.cells'), '');
+    fs.writeFileSync(path.join(up, 'huge.rle'), Buffer.alloc((4 << 20) + 1, 'o'));
+    const before = await page.evaluate(() => Module.playFiles());
+    const input = await page.$('#file');
+    await input.uploadFile(path.join(up, 'glider.rle'));
+    await waitFor('the uploaded glider', () => /^Stored glider\.rle as GLIDER\.rle\b/.test(
+      document.getElementById('status').textContent));
+    await input.uploadFile(...['again/glider.rle', 'Glider.RLE', 'notes.txt', 'empty.cells', 'huge.rle']
+      .map((n) => path.join(up, n)));
+    await waitFor('the second upload', () => /huge/.test(document.getElementById('status').textContent));
+    const said = await statusLine();
+    for (const text of ['glider.rle is there already as GLIDER.rle', 'Stored Glider.RLE as GLIDER-2.rle',
+                        'notes.txt: not a pattern file', 'empty.cells: empty', 'huge.rle: too large'])
+      if (!said.includes(text)) fail(`after the uploads the bar says "${said}", not "${text}"`);
+    const files = await page.evaluate(() => Module.playFiles());
+    const added = files.filter((n) => !before.includes(n)).join(' ');
+    if (added !== 'GLIDER-2.rle GLIDER.rle') fail(`the uploads added "${added}" to the play folder`);
+    const bytes = async (name) => Buffer.from(await page.evaluate((n) => Array.from(Module.readPlayFile(n)), name));
+    if (!(await bytes('GLIDER.rle')).equals(gliderRle)) fail('GLIDER.rle is not the uploaded glider');
+    await listedForDownload('GLIDER.rle');
+
+    // At 4:3 (the bar's button) the selector opens the glider: the frame
+    // colony-headless shows for it, pointed at through the stretch.
+    const aspect = () => page.$eval('#canvas', (c) => c.getBoundingClientRect().height / c.getBoundingClientRect().width);
+    await page.click('#aspect');
+    if (Math.abs(await aspect() - 0.75) > 0.01) fail(`the 4:3 button: the picture's height is ${await aspect()} of its width`);
+    // The row colony-headless found it on, in the same folder but GLIDER-2.rle
+    // (listed after it): a click picks it, a second one opens it.
+    const row = Number(fs.readFileSync(path.join(refDir, 'glider-row'), 'utf8'));
+    await click(270, 57);
+    await sleep(700);
+    await click(100, 44 + 8 * row);
+    await sleep(300);
+    await click(100, 44 + 8 * row);
+    await sleep(700);
+    await move(150, 60);
+    await showing('rle.png');
+
+    // F11 puts the picture on the whole screen and back, the program's frame untouched.
+    await page.keyboard.press('F11');
+    await waitFor('F11: full screen', () => document.fullscreenElement === document.getElementById('screen'));
+    await page.keyboard.press('F11');
+    await waitFor('F11 again: out of full screen', () => !document.fullscreenElement);
+    await showing('rle.png', 3000);
+
+    // F12 writes the frame into the play folder, and the bar points to it.
+    await page.keyboard.press('F12');
+    if (await listedForDownload('colony-000.png')) {
+      if (!(await statusLine()).includes('New in the play folder: colony-000.png'))
+        fail(`after F12 the bar says "${await statusLine()}"`);
+      const png = 'data:image/png;base64,' + (await bytes('colony-000.png')).toString('base64');
+      const d = await page.evaluate((u) => colonyTest.differing(u), png);
+      if (d.n) fail(`colony-000.png: ${d.n} pixels differ from the page's frame ${d.where}`);
+    }
+    // Shift+F11 goes back to square pixels; Shift+F12 twice gives a
+    // recording, or the reason for none, in the bar.
+    await shifted('F11');
+    if (Math.abs(await aspect() - 0.625) > 0.01) fail(`Shift+F11: the picture's height is ${await aspect()} of its width`);
+    await shifted('F12');
+    await sleep(500);
+    await shifted('F12');
+    await waitFor('Shift+F12', () => /colony-000\.gif|no GIF/.test(document.getElementById('status').textContent));
   }
 } catch (e) {
   fail(String(e && e.stack || e));

@@ -87,6 +87,33 @@ key F10
 SCRIPT
 (cd "$ref/second" && "$build/colony-headless" --script ../second.txt --max-seconds 60 -- x >/dev/null) || [ $? -eq 1 ]
 
+# An RLE glider, as the LifeWiki has it, in the play folder of the second
+# visit: picked on the file selector's first page and opened with a second click.
+mkdir -p "$ref/third"
+cp "$here/glider.rle" "$ref/"
+cp "$ref"/second/*.lf "$ref/third/"
+cp "$here/glider.rle" "$ref/third/GLIDER.rle"
+# Its row: the names in byte order, a .lf before the .rle of its name.
+row=$(cd "$ref/third" && printf '%s\n' *.lf *.rle | tr . ' ' | LC_ALL=C sort -k1,1 -k2,2 |
+      grep -n '^GLIDER rle$' | cut -d: -f1)
+row=$((row - 1))
+[ "$row" -ge 1 ] && [ "$row" -lt 13 ] || { echo "page_test: GLIDER.rle is on row $row, not on the first page below its first row" >&2; exit 1; }
+echo "$row" >"$ref/glider-row"
+cat >"$ref/third.txt" <<SCRIPT
+wait 2500
+click 270 57
+wait 500
+click 100 $((44 + 8 * row))
+wait 300
+click 100 $((44 + 8 * row))
+wait 500
+move 150 60
+wait 100
+shot ../rle.png
+key F10
+SCRIPT
+(cd "$ref/third" && "$build/colony-headless" --script ../third.txt --max-seconds 60 -- x >/dev/null) || [ $? -eq 1 ]
+
 status=0
 # Beside its node_modules, where node looks for the package.
 cp "$here/page_test.mjs" "$node_dir/"
