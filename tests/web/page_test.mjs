@@ -314,11 +314,11 @@ try {
     // The row colony-headless found it on, in the same folder but GLIDER-2.rle
     // (listed after it): a click picks it, a second one opens it.
     const row = Number(fs.readFileSync(path.join(refDir, 'glider-row'), 'utf8'));
-    await click(270, 57);
+    await click(...places.FILE_BUTTON);
     await sleep(700);
-    await click(100, 44 + 8 * row);
+    await click(...places.FILE_ROW[row]);
     await sleep(300);
-    await click(100, 44 + 8 * row);
+    await click(...places.FILE_ROW[row]);
     await sleep(700);
     await move(150, 60);
     await showing('rle.png');

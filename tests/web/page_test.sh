@@ -97,15 +97,18 @@ cp "$here/glider.rle" "$ref/third/GLIDER.rle"
 row=$(cd "$ref/third" && printf '%s\n' *.lf *.rle | tr . ' ' | LC_ALL=C sort -k1,1 -k2,2 |
       grep -n '^GLIDER rle$' | cut -d: -f1)
 row=$((row - 1))
-[ "$row" -ge 1 ] && [ "$row" -lt 13 ] || { echo "page_test: GLIDER.rle is on row $row, not on the first page below its first row" >&2; exit 1; }
+if [ "$row" -lt 1 ] || [ "$row" -ge ${#FILE_ROW[@]} ]; then
+  echo "page_test: GLIDER.rle is on row $row, not on the first page below its first row" >&2
+  exit 1
+fi
 echo "$row" >"$ref/glider-row"
 cat >"$ref/third.txt" <<SCRIPT
 wait 2500
-click 270 57
+click $FILE_BUTTON
 wait 500
-click 100 $((44 + 8 * row))
+click ${FILE_ROW[row]}
 wait 300
-click 100 $((44 + 8 * row))
+click ${FILE_ROW[row]}
 wait 500
 move 150 60
 wait 100
