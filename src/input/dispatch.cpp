@@ -75,7 +75,9 @@ void handleKey(int key) {
     case KEY_F7: restoreAfterRun = restoreAfterRun ? 0 : 1; break;
     case KEY_F8: idleWhenStable = idleWhenStable ? 0 : 1; break;
     case KEY_F9: pauseProgram(); break;
-    default: keyPressed = 1; break;  // F4 to F6 and every other key
+    // Kept on purpose: the flag waits for the next wait that takes input, so a key
+    // pressed long before ends the next message at once; only the title clears it.
+    default: keyPressed = 1; break;  // F4 to F6 and every other key, Shift alone too
   }
 }
 
