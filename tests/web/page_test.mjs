@@ -69,6 +69,18 @@ function chromiumTicks() {
 // What the page shows, read from the canvas: the 320x200 frame the program
 // draws at a whole-number scale in the canvas's middle, one sample per pixel.
 function pageHelpers() {
+  // The loudest sample the page's sound output gave since the last look.
+  window.colonySoundPeak = 0;
+  const output = Object.getOwnPropertyDescriptor(ScriptProcessorNode.prototype, 'onaudioprocess');
+  Object.defineProperty(ScriptProcessorNode.prototype, 'onaudioprocess', {
+    get() { return output.get.call(this); },
+    set(fn) {
+      output.set.call(this, typeof fn !== 'function' ? fn : function (e) {
+        fn.call(this, e);
+        for (const v of e.outputBuffer.getChannelData(0)) colonySoundPeak = Math.max(colonySoundPeak, Math.abs(v));
+      });
+    },
+  });
   window.colonyTest = {
     layout() {
       const c = document.getElementById('canvas');
@@ -260,11 +272,14 @@ try {
   // After a reload the file selector lists it (on its third page).
   if (await startToEditor('after the reload')) {
     // Idle in the editor: what every Chromium process used, for the record.
+    await page.evaluate(() => { colonySoundPeak = 0; });
     const cpu0 = chromiumTicks(), t0 = Date.now();
     await sleep(10000);
-    const sound = await page.evaluate(() => (Module.SDL2 && Module.SDL2.audioContext || {}).state);
+    const [sound, peak] = await page.evaluate(() => [(Module.SDL2 && Module.SDL2.audioContext || {}).state, colonySoundPeak]);
     console.log(`idle in the editor (sound ${sound}): ` +
                 `${((chromiumTicks() - cpu0) / ((Date.now() - t0) / 1000)).toFixed(1)} % of a core (all Chromium processes)`);
+    // The editor's music plays on.
+    if (sound !== 'running' || !(peak > 0.01)) fail(`idle in the editor: the sound is ${sound}, its peak ${peak}`);
     await click(...places.FILE_BUTTON);
     await sleep(700);
     await click(...places.DOWN_BUTTON);
