@@ -10,6 +10,29 @@
 #include "platform/adlib/driver.h"
 #include "platform/sdl/sdl_internal.h"
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+
+// The page's audio context, made before SDL opens its device so that SDL
+// takes it. At the card's own rate, the browser resamples to the speaker's in
+// its own code rather than SDL in WebAssembly on the page's main thread; and
+// background music needs no short latency, so the browser may take its
+// output in long blocks, waking its audio threads far less often.
+EM_JS(void, colonyMakeAudioContext, (int rate), {
+  var sdl = Module['SDL2'] = Module['SDL2'] || {};
+  if (sdl.audioContext) return;
+  var Context = typeof AudioContext !== 'undefined' ? AudioContext
+              : typeof webkitAudioContext !== 'undefined' ? webkitAudioContext : null;
+  if (!Context) return;
+  try {
+    sdl.audioContext = new Context({latencyHint: 'playback', sampleRate: rate});
+  } catch (e) {
+    sdl.audioContext = new Context();
+  }
+  autoResumeAudioContext(sdl.audioContext);
+});
+#endif
+
 namespace platform::sdl {
 namespace {
 
@@ -57,6 +80,9 @@ bool openAudio() {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return false;
   }
+#ifdef __EMSCRIPTEN__
+  colonyMakeAudioContext(adlib::SAMPLE_RATE);
+#endif
   SDL_AudioSpec want{}, have{};
   want.freq = adlib::SAMPLE_RATE;
   want.format = AUDIO_S16SYS;
