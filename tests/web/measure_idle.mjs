@@ -274,12 +274,22 @@ try {
     return performance.now() - window.colonyPutSince > 2000;
   }, { timeout: 60000, polling: 100 });
 
-  for (const sound of ['running', 'suspended']) {
+  // With the music, with the music turned off by its key (F3), and with the
+  // page's audio context suspended from outside.
+  for (const sound of ['running', 'off', 'suspended']) {
+    if (sound === 'off') {
+      await page.keyboard.press('F3');
+      await sleep(3000);
+    } else if (sound === 'suspended') {
+      await page.keyboard.press('F3');
+      await sleep(1000);
+    }
     const state = await page.evaluate(async (want) => {
       const ctx = Module.SDL2 && Module.SDL2.audioContext;
       if (!ctx) return 'none';
       if (want === 'suspended') await ctx.suspend();
-      return `${ctx.state} at ${ctx.sampleRate} Hz, ${Math.round(ctx.baseLatency * 1000)} ms`;
+      return `${want === 'off' ? 'off (F3), its context ' : ''}${ctx.state} at ${ctx.sampleRate} Hz, ` +
+             `${Math.round(ctx.baseLatency * 1000)} ms`;
     }, sound);
     if (sound === 'running') {
       // As src/platform/sdl/audio.cpp makes it.
