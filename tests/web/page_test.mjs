@@ -280,6 +280,17 @@ try {
                 `${((chromiumTicks() - cpu0) / ((Date.now() - t0) / 1000)).toFixed(1)} % of a core (all Chromium processes)`);
     // The editor's music plays on.
     if (sound !== 'running' || !(peak > 0.01)) fail(`idle in the editor: the sound is ${sound}, its peak ${peak}`);
+    // F3 turns it off, and the page's sound rests; F3 again, and it plays.
+    await page.keyboard.press('F3');
+    await page.waitForFunction(() => Module.SDL2.audioContext.state === 'suspended', { timeout: 5000 })
+      .catch(() => fail('F3: the music is off, but the page\'s sound does not rest'));
+    await page.keyboard.press('F3');
+    await page.waitForFunction(() => Module.SDL2.audioContext.state === 'running', { timeout: 5000 })
+      .catch(() => {});
+    await page.evaluate(() => { colonySoundPeak = 0; });
+    await sleep(1000);
+    const [again, againPeak] = await page.evaluate(() => [Module.SDL2.audioContext.state, colonySoundPeak]);
+    if (again !== 'running' || !(againPeak > 0.01)) fail(`F3 twice: the sound is ${again}, its peak ${againPeak}`);
     await click(...places.FILE_BUTTON);
     await sleep(700);
     await click(...places.DOWN_BUTTON);

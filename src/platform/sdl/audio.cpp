@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "platform/adlib/driver.h"
+#include "platform/platform.h"
 #include "platform/sdl/sdl_internal.h"
 
 #ifdef __EMSCRIPTEN__
@@ -30,6 +31,18 @@ EM_JS(void, colonyMakeAudioContext, (int rate), {
     sdl.audioContext = new Context();
   }
   autoResumeAudioContext(sdl.audioContext);
+});
+
+// A context that plays costs the browser's audio threads and the page's
+// callbacks the same whether it plays music or silence: while the card has
+// nothing to play the context is suspended (and the page, which resumes a
+// context the browser held back, leaves it so).
+EM_JS(void, colonyRestSound, (int rest), {
+  var ctx = Module['SDL2'] && Module['SDL2'].audioContext;
+  if (!ctx) return;
+  Module['colonySoundResting'] = !!rest;
+  if (rest) ctx.suspend();
+  else ctx.resume();
 });
 #endif
 
@@ -54,16 +67,52 @@ struct Stats {
   uint64_t gapMax = 0;
 } stats;  // written by the audio thread only, read after it stopped
 
+#ifdef __EMSCRIPTEN__
+// The page's audio callbacks run on its main thread, between the program's
+// steps, so these need no lock. A second of exact silence with no song
+// playing: the fades and rings are over, and nothing sounds until the
+// program next goes to the driver, which takes the audio lock first.
+constexpr size_t REST_AFTER_FRAMES = adlib::SAMPLE_RATE;
+size_t silentFrames = 0;
+bool resting = false;
+bool rested = false;  // the next callback comes after a rest, not late
+
+void restWhenSilent(const int16_t* samples, size_t frames) {
+  bool silent = adlib::isPlaying() == 0;
+  for (size_t i = 0; silent && i < frames; ++i) silent = samples[i] == 0;
+  silentFrames = silent ? silentFrames + frames : 0;
+  // Also when the page resumed a resting context: it goes back to rest.
+  if (silentFrames >= REST_AFTER_FRAMES) {
+    resting = true;
+    colonyRestSound(1);
+  }
+}
+
+void wakeFromRest() {
+  silentFrames = 0;
+  if (!resting) return;
+  resting = false;
+  rested = true;
+  colonyRestSound(0);
+}
+#else
+bool rested = false;
+#endif
+
 void callback(void*, Uint8* stream, int len) {
   const uint64_t t0 = now();
   const size_t frames = static_cast<size_t>(len) / sizeof(int16_t);
   adlib::renderSamples(reinterpret_cast<int16_t*>(stream), frames);
   const uint64_t t1 = now();
-  if (stats.callbacks > 0) {
+#ifdef __EMSCRIPTEN__
+  restWhenSilent(reinterpret_cast<const int16_t*>(stream), frames);
+#endif
+  if (stats.callbacks > 0 && !rested) {
     uint64_t gap = t0 - stats.lastStart;
     if (gap > stats.gapMax) stats.gapMax = gap;
     if (gap > stats.bufferMicros + stats.bufferMicros / 2) ++stats.late;
   }
+  rested = false;
   stats.lastStart = t0;
   stats.renderTotal += t1 - t0;
   if (t1 - t0 > stats.renderMax) stats.renderMax = t1 - t0;
@@ -108,7 +157,11 @@ void closeAudio() {
 }
 
 void lockAudio() {
-  if (device != 0) SDL_LockAudioDevice(device);
+  if (device == 0) return;
+  SDL_LockAudioDevice(device);
+#ifdef __EMSCRIPTEN__
+  wakeFromRest();
+#endif
 }
 
 void unlockAudio() {
