@@ -67,7 +67,7 @@ prefix=$cache/prefix
 
 # ---- lib.lib and the samples, made by the native tools
 cmake -S . -B build >/dev/null
-cmake --build build -j"$jobs" --target library patterns >/dev/null
+cmake --build build -j"$jobs" --target library patterns icons >/dev/null
 
 # ---- the program
 export PKG_CONFIG_LIBDIR=$prefix/lib/pkgconfig
