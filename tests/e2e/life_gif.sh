@@ -41,7 +41,7 @@ run_headless record 60 GUN.rle
 frames() { mkdir -p "$2" && convert "$1" -coalesce "$2/f-%04d.ppm" && ls "$2" | wc -l; }
 python3 - "$(frames gun.gif gun)" "$(frames block.gif block)" "$(frames colony-000.gif rec)" <<'PY'
 import os, sys
-from e2e_tools import check, finish
+from e2e_tools import check, dump, finish
 
 gun_frames, block_frames, rec_frames = (int(n) for n in sys.argv[1:4])
 
@@ -73,6 +73,7 @@ check(scaled == "384 243", "--scale 3: %r" % scaled)
 
 check(os.path.exists("colony-000.gif") and os.path.exists("colony-001.gif"), "Shift+F12 twice: colony-000.gif and colony-001.gif")
 check(not os.path.exists("colony-002.gif"), "and no third")
+check(dump("end.json")["generation"] >= 20, "the recorded run computed the gun on (%d generations)" % dump("end.json")["generation"])
 check(rec_frames >= 20, "the recording of a running gun has many frames: %d" % rec_frames)
 check(loops_for_ever("colony-000.gif"), "the recording loops for ever")
 check(consecutive_differ("rec"), "no two consecutive frames of the recording are the same")

@@ -38,6 +38,9 @@ if title_end:
     start, end = title_end[0]
     print("title to mood: %.2f s of silence" % (end - start))
     check(end - start < 4.0, "a short silence between the title and the mood piece (%.2f s)" % (end - start))
+running = dump("run.json")
+check(running["generation"] > 0 and running["currentMusic"] in (3, 4, 5),
+      "the run computes with its run piece (generation %d, piece %d)" % (running["generation"], running["currentMusic"]))
 check(dump("end.json")["currentMusic"] == 2, "the mood piece is the piece at the end")
 finish()
 PY
