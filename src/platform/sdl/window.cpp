@@ -67,10 +67,32 @@ void outputScale(double* sx, double* sy) {
   *sy = wh > 0 ? static_cast<double>(oh) / wh : 1.0;
 }
 
+#ifdef __EMSCRIPTEN__
+// The C library of WebAssembly compares byte by byte, and a page compares the
+// whole video memory at every wake of a waiting program: eight bytes a step
+// take an eighth of the time.
+bool sameBytes(const void* a, const void* b, size_t n) {
+  const auto* p = static_cast<const unsigned char*>(a);
+  const auto* q = static_cast<const unsigned char*>(b);
+  size_t i = 0;
+  for (; i + 8 <= n; i += 8) {
+    uint64_t x, y;
+    std::memcpy(&x, p + i, 8);
+    std::memcpy(&y, q + i, 8);
+    if (x != y) return false;
+  }
+  for (; i < n; ++i)
+    if (p[i] != q[i]) return false;
+  return true;
+}
+#else
+bool sameBytes(const void* a, const void* b, size_t n) { return std::memcmp(a, b, n) == 0; }
+#endif
+
 bool machineChanged() {
   return !shown.valid || shown.start != latchedDisplayStart() || shown.split != splitLine ||
-         std::memcmp(shown.colours, colourTable, sizeof shown.colours) != 0 ||
-         std::memcmp(shown.memory, videoMemory, sizeof shown.memory) != 0;
+         !sameBytes(shown.colours, colourTable, sizeof shown.colours) ||
+         !sameBytes(shown.memory, videoMemory, sizeof shown.memory);
 }
 
 // On the window only, never in the frame that is recorded or shot.
