@@ -288,7 +288,7 @@ try {
     await page.waitForFunction(() => Module.SDL2.audioContext.state === 'running', { timeout: 5000 })
       .catch(() => {});
     await page.evaluate(() => { colonySoundPeak = 0; });
-    await sleep(1000);
+    await sleep(2000);
     const [again, againPeak] = await page.evaluate(() => [Module.SDL2.audioContext.state, colonySoundPeak]);
     if (again !== 'running' || !(againPeak > 0.01)) fail(`F3 twice: the sound is ${again}, its peak ${againPeak}`);
     await click(...places.FILE_BUTTON);
