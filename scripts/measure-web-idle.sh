@@ -24,5 +24,5 @@ if ! cmp -s tests/web/package-lock.json "$node_dir/package-lock.json" 2>/dev/nul
   cp tests/web/package.json tests/web/package-lock.json "$node_dir/"
   (cd "$node_dir" && PUPPETEER_SKIP_DOWNLOAD=1 npm ci --no-audit --no-fund --loglevel=error)
 fi
-cp tests/web/measure_idle.mjs "$node_dir/"
+cp tests/web/measure_idle.mjs tests/web/harness.mjs "$node_dir/"
 exec node "$node_dir/measure_idle.mjs" "$web" "$chromium" "$seconds"

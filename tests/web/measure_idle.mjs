@@ -8,17 +8,13 @@
 // page's own callbacks took on the main thread. A measurement: it fails only
 // when the page does not come up.
 import fs from 'node:fs';
-import http from 'node:http';
-import os from 'node:os';
 import path from 'node:path';
-import puppeteer from 'puppeteer-core';
+import { launchChromium, serveFolder } from './harness.mjs';
 
 const [webDir, chromium, secondsArg] = process.argv.slice(2);
 const seconds = Number(secondsArg || 10);
 const hz = 100;  // USER_HZ: /proc's clock ticks
 
-const types = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm',
-                '.data': 'application/octet-stream' };
 // Pages that only make a sound, for what Chromium's audio costs by itself: a
 // ScriptProcessor of 4096 frames as SDL uses, an AudioWorklet, an oscillator.
 // Their audio context is made as the program makes its own, at its rate.
@@ -54,39 +50,20 @@ const referencePages = {
       o.start();
     }</script>`,
 };
-const server = http.createServer((req, res) => {
-  const name = path.basename(new URL(req.url, 'http://x').pathname);
-  if (referencePages[name]) {
-    res.writeHead(200, { 'Content-Type': 'text/html' }).end(
-      `<!doctype html><title>${name}</title><body style="height: 100vh; margin: 0" onclick="start()">${referencePages[name]()}`);
-    return;
-  }
-  const file = path.join(webDir, name);
-  if (!name || !fs.existsSync(file)) {
-    res.writeHead(404).end();
-    return;
-  }
-  res.writeHead(200, { 'Content-Type': types[path.extname(name)] || 'application/octet-stream' });
-  fs.createReadStream(file).pipe(res);
-});
-await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
-const base = `http://127.0.0.1:${server.address().port}/`;
+const pages = Object.fromEntries(Object.entries(referencePages).map(([name, body]) => [name, () =>
+  `<!doctype html><title>${name}</title><body style="height: 100vh; margin: 0" onclick="start()">${body()}`]));
+const { server, base } = await serveFolder(webDir, pages);
 
 // One browser for each thing measured, so that nothing of one is left in the next.
 let browser = null;
-let profile = null;
+let closeBrowser = null;
 async function launch() {
-  profile = fs.mkdtempSync(path.join(os.tmpdir(), 'colony-chromium-'));
-  const args = ['--headless=new', '--disable-background-networking', '--disable-component-update',
-                '--no-first-run', '--disable-sync', '--disable-gpu', `--user-data-dir=${profile}`];
-  if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
-  browser = await puppeteer.launch({ executablePath: chromium, headless: true, args,
-                                     defaultViewport: { width: 1000, height: 700 } });
+  ({ browser, close: closeBrowser } = await launchChromium(chromium));
   return (await browser.pages())[0] || await browser.newPage();
 }
 async function close() {
-  await browser.close();
-  fs.rmSync(profile, { recursive: true, force: true });
+  await closeBrowser();
+  browser = null;
 }
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 
@@ -322,7 +299,7 @@ try {
 } catch (e) {
   console.log('measure_idle: ' + String(e && e.stack || e));
   status = 1;
-  if (browser) await browser.close();
+  if (browser) await close();
 }
 
 server.close();

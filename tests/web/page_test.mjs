@@ -11,10 +11,8 @@
 // through the bar's file input (an RLE glider, files it refuses), the glider
 // is opened at 4:3, and the keys for full screen and the screenshot are tried.
 import fs from 'node:fs';
-import http from 'node:http';
-import os from 'node:os';
 import path from 'node:path';
-import puppeteer from 'puppeteer-core';
+import { launchChromium, serveFolder } from './harness.mjs';
 
 const [webDir, refDir, chromium, layoutJson] = process.argv.slice(2);
 const places = JSON.parse(fs.readFileSync(layoutJson, 'utf8'));
@@ -24,27 +22,9 @@ function fail(text) {
   failures.push(text);
 }
 
-const types = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm',
-                '.data': 'application/octet-stream', '.png': 'image/png' };
-const server = http.createServer((req, res) => {
-  const name = path.basename(new URL(req.url, 'http://x').pathname);
-  const file = path.join(webDir, name);
-  if (!name || !fs.existsSync(file)) {
-    res.writeHead(404).end();
-    return;
-  }
-  res.writeHead(200, { 'Content-Type': types[path.extname(name)] || 'application/octet-stream' });
-  fs.createReadStream(file).pipe(res);
-});
-await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
-const url = `http://127.0.0.1:${server.address().port}/colony.html`;
-
-const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'colony-chromium-'));
-const args = ['--headless=new', '--disable-background-networking', '--disable-component-update',
-              '--no-first-run', '--disable-sync', '--disable-gpu', `--user-data-dir=${profile}`];
-if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
-const browser = await puppeteer.launch({ executablePath: chromium, headless: true, args,
-                                         defaultViewport: { width: 1000, height: 700 } });
+const { server, base } = await serveFolder(webDir);
+const url = `${base}colony.html`;
+const { browser, close: closeBrowser } = await launchChromium(chromium);
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 
 // CPU time of the browser and every process under it, in hundredths of a second.
@@ -378,9 +358,8 @@ try {
   fail(String(e && e.stack || e));
 }
 
-await browser.close();
+await closeBrowser();
 server.close();
-fs.rmSync(profile, { recursive: true, force: true });
 if (failures.length) {
   console.log(`web page: ${failures.length} failure(s)`);
   process.exit(1);

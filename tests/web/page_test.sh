@@ -119,7 +119,7 @@ SCRIPT
 
 status=0
 # Beside its node_modules, where node looks for the package.
-cp "$here/page_test.mjs" "$node_dir/"
+cp "$here/page_test.mjs" "$here/harness.mjs" "$node_dir/"
 timeout 300 node "$node_dir/page_test.mjs" "$web" "$ref" "$chromium" "$build/layout.json" || status=$?
 if [ "$status" -ne 0 ] && [ -n "${COLONY_WEB_TEST_KEEP:-}" ]; then
   mkdir -p "$COLONY_WEB_TEST_KEEP" && cp -r "$ref"/. "$COLONY_WEB_TEST_KEEP/"
