@@ -118,6 +118,11 @@ Module['playFiles'] = function () {
 Module['readPlayFile'] = function (name) {
   return FS.readFile(COLONY_PLAY + '/' + name);
 };
+// A file of the play folder opened as if dropped on the window.
+Module['openPlayFile'] = function (name) {
+  Module.ccall('colonyDropFile', null, ['string'], [COLONY_PLAY + '/' + name]);
+  if (Module['colonyWake']) Module['colonyWake']();
+};
 Module['writePlayFile'] = function (name, bytes) {
   FS.writeFile(COLONY_PLAY + '/' + name, bytes);
   colonyChanged();

@@ -353,6 +353,29 @@ try {
     await sleep(500);
     await shifted('F12');
     await waitFor('Shift+F12', () => /colony-000\.gif|no GIF/.test(document.getElementById('status').textContent));
+
+    // A pattern dropped on the picture is stored and opens, as on the desktop.
+    await page.evaluate(() => {
+      const data = new DataTransfer();
+      data.items.add(new File(['x = 3, y = 1, rule = B3/S23\n3o!\n'], 'blinker.rle'));
+      document.getElementById('screen').dispatchEvent(
+        new DragEvent('drop', { dataTransfer: data, bubbles: true, cancelable: true }));
+    });
+    // Whatever field it opens on: three cells in a row, each row of pixels alike.
+    await move(300, 190);
+    await waitFor('the dropped blinker opens', () => {
+      const f = colonyTest.frame();
+      const rows = new Map();
+      for (let y = 11; y < 173; ++y)
+        for (let x = 6; x < 262; ++x) {
+          const i = (y * 320 + x) * 3;
+          if (f[i] + f[i + 1] + f[i + 2] > 60) rows.set(y, (rows.get(y) || []).concat(x));
+        }
+      const runs = (xs) => xs.filter((x, k) => k === 0 || xs[k - 1] !== x - 1).length;
+      const shapes = new Set(Array.from(rows.values(), (xs) => xs.join(' ')));
+      return rows.size > 0 && shapes.size === 1 && runs(rows.values().next().value) === 3;
+    });
+    await listedForDownload('BLINKER.rle');
   }
 } catch (e) {
   fail(String(e && e.stack || e));

@@ -5,6 +5,10 @@
 // screen, aspect, screenshot, recording) stop here.
 #include <bitset>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 #include "platform/core/cp866.h"
 #include "platform/core/events.h"
 #include "platform/keyboard/us_layout.h"
@@ -194,6 +198,16 @@ void pumpEvents() {
   }
   if (pendingText && now() - pendingSince >= TEXT_WAIT_MICROS) flushPending();
 }
+
+#ifdef __EMSCRIPTEN__
+// A pattern dropped on the page, once the page has stored it in the play
+// folder: it opens as a file dropped on the window does, at the next poll.
+extern "C" EMSCRIPTEN_KEEPALIVE void colonyDropFile(const char* path) {
+  HostEvent e{HostEvent::Drop};
+  e.path = path;
+  push(e);
+}
+#endif
 
 void warpPointer(int x, int y) {
   // Only a pointer that is over the window follows the program; one elsewhere
