@@ -67,6 +67,8 @@ struct Stats {
   uint64_t gapMax = 0;
 } stats;  // written by the audio thread only, read after it stopped
 
+bool rested = false;  // the next callback comes after a rest, not late
+
 #ifdef __EMSCRIPTEN__
 // The page's audio callbacks run on its main thread, between the program's
 // steps, so these need no lock. A second of exact silence with no song
@@ -75,7 +77,6 @@ struct Stats {
 constexpr size_t REST_AFTER_FRAMES = adlib::SAMPLE_RATE;
 size_t silentFrames = 0;
 bool resting = false;
-bool rested = false;  // the next callback comes after a rest, not late
 
 void restWhenSilent(const int16_t* samples, size_t frames) {
   bool silent = adlib::isPlaying() == 0;
@@ -95,8 +96,6 @@ void wakeFromRest() {
   rested = true;
   colonyRestSound(0);
 }
-#else
-bool rested = false;
 #endif
 
 void callback(void*, Uint8* stream, int len) {
