@@ -158,8 +158,10 @@ wait_for_file() {
 
 # start_xvfb: a virtual X server with a display of its own, numbered by the
 # server, in $DISPLAY; false when it did not start (its words in $work/xvfb.log).
+# -noreset: a server resets when its last client leaves, and a program that
+# connects during the reset (right after an xdotool search, say) is refused.
 start_xvfb() {
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+  Xvfb -noreset -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
   xvfb_pid=$!
   wait_for_file "$work/display" || return 1
   export DISPLAY=":$(head -1 "$work/display")"
@@ -167,13 +169,18 @@ start_xvfb() {
 
 # find_window: the program's window within 60 s: its id in $win, its size in
 # $WIDTH and $HEIGHT, the whole-number scale of the frame in $scale; false
-# when none showed.
+# when none showed, at once when the program in $program_pid has ended
+# ($no_window says which).
 find_window() {
   local _
-  win=""
+  win="" no_window="none showed in 60 s"
   for _ in $(seq 600); do
     win=$(xdotool search --onlyvisible --name '^Colony$' 2>/dev/null | head -1)
     [ -n "$win" ] && break
+    if [ -n "${program_pid:-}" ] && ! kill -0 "$program_pid" 2>/dev/null; then
+      no_window="the program ended"
+      return 1
+    fi
     sleep 0.1
   done
   [ -n "$win" ] || return 1

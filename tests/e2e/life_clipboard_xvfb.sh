@@ -23,7 +23,7 @@ clip_pid=$!
 # A window with changes answers TERM with its save question, so KILL follows.
 (exec timeout -k 5 120 "$build/colony" x >out.txt 2>err.txt) &
 program_pid=$!
-find_window || die "no window: $(cat err.txt)"
+find_window || die "no window, $no_window: $(cat err.txt)"
 focus_window
 sleep 3  # the editor slides in
 point() { xdotool mousemove --window "$win" $(($1 * scale + scale / 2)) $(($2 * scale + scale / 2)); }

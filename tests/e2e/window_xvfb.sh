@@ -13,6 +13,20 @@ for tool in Xvfb xdotool import convert compare; do
 done
 [ -x "$build/colony-demo" ] || die "no SDL build ($build/colony-demo)"
 
+# With no display to show a window on, the program says so and ends rather
+# than playing on unseen in a screen that SDL keeps in memory.
+mkdir "$work/nodisplay"
+for program in colony-demo "colony x"; do
+  [ -x "$build/${program%% *}" ] || continue
+  # shellcheck disable=SC2086  # the program and its argument
+  (cd "$work/nodisplay" && env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy \
+     timeout -k 5 30 "$build"/$program >out.txt 2>err.txt)
+  got=$?
+  [ "$got" -eq 1 ] || fail "$program with no display ended with $got, not 1"
+  grep -q "no display to open a window on" "$work/nodisplay/err.txt" ||
+    fail "$program with no display did not say so: $(cat "$work/nodisplay/err.txt")"
+done
+
 start_xvfb || skip "Xvfb did not start: $(cat "$work/xvfb.log")"
 export SDL_AUDIODRIVER=dummy
 unset COLONY_ASPECT
@@ -23,7 +37,7 @@ start_program() {
   shift
   (cd "$folder" && exec timeout -k 5 120 "$@" >out.txt 2>err.txt) &
   program_pid=$!
-  find_window || { fail "$*: no window ($(cat "$folder/err.txt"))"; return 1; }
+  find_window || { fail "$*: no window, $no_window ($(cat "$folder/err.txt"))"; return 1; }
   [ $((scale * 320)) -eq "$WIDTH" ] && [ $((scale * 200)) -eq "$HEIGHT" ] ||
     fail "the window is ${WIDTH}x${HEIGHT}, not a whole multiple of 320x200"
   focus_window

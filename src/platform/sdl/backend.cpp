@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 
 #include "platform/adlib/driver.h"
 #include "platform/core/backend.h"
@@ -65,6 +66,21 @@ void sleepUntil(uint64_t deadline) {
 
 uint64_t lastActivity = 0;
 
+namespace {
+
+// With no display server answering, SDL settles on a driver that draws
+// nowhere: the program would play its music with no window to see or close.
+// Those drivers are taken only when the user names them in SDL_VIDEODRIVER.
+bool onVisibleDisplay() {
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (driver == nullptr) return false;
+  if (std::strcmp(driver, "offscreen") != 0 && std::strcmp(driver, "dummy") != 0) return true;
+  const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+  return asked != nullptr && std::strstr(asked, driver) != nullptr;
+}
+
+}  // namespace
+
 // A poll outside any wait: the program's busy loops (a panel waiting for a
 // click, the run loop at full speed). A millisecond passes between two of them
 // at the least, as on the headless clock, so a working loop keeps its pace
@@ -80,6 +96,13 @@ int runWindowed(int argc, char** argv, ProgramMain program) {
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
   if (SDL_Init(SDL_INIT_VIDEO) != 0) {
     std::fprintf(stderr, "colony: cannot start the display: %s\n", SDL_GetError());
+    return 1;
+  }
+  if (!onVisibleDisplay()) {
+    std::fprintf(stderr,
+                 "colony: no display to open a window on (DISPLAY and WAYLAND_DISPLAY are unset or "
+                 "their server did not answer)\n");
+    SDL_Quit();
     return 1;
   }
   if (!openWindow()) {
