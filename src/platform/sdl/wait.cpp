@@ -38,9 +38,10 @@ namespace platform::sdl {
 #ifdef __EMSCRIPTEN__
 
 namespace {
-// Each wake of a page costs far more than a thread's: a loop waiting for the
-// user wakes ten times a second, and at once for input.
-constexpr uint64_t QUIET_WAKE_MICROS = 100000;
+// Each wake of a page costs far more than a thread's. A loop that waits for
+// the user waits on flags that only input sets, and every input event of the
+// page wakes it at once, so it wakes once a second besides.
+constexpr uint64_t QUIET_WAKE_MICROS = 1000000;
 }  // namespace
 
 void sleepMicros(uint64_t us) { emscripten_sleep(static_cast<unsigned>((us + 999) / 1000)); }
