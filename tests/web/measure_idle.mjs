@@ -270,8 +270,8 @@ try {
     }, sound);
     if (sound === 'running') {
       // As src/platform/sdl/audio.cpp makes it.
-      contextOptions = await page.evaluate(() => JSON.stringify({ latencyHint: 'playback',
-                                                                  sampleRate: Module.SDL2.audioContext.sampleRate }));
+      contextOptions = await page.evaluate(() => JSON.stringify(Module.SDL2.contextOptions ||
+                                                                { sampleRate: Module.SDL2.audioContext.sampleRate }));
     }
     await sleep(1000);
     await page.evaluate(() => { for (const k in colonyCounters) colonyCounters[k] = [0, 0]; });
