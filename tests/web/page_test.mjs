@@ -40,10 +40,18 @@ function chromiumTicks() {
       children.get(f[1]).push(p);
     } catch (e) { /* gone meanwhile */ }
   }
-  let sum = 0;
-  const walk = (p) => { sum += ticks.get(p) || 0; for (const c of children.get(p) || []) walk(c); };
+  let sum = 0, page = 0;
+  const walk = (p) => {
+    sum += ticks.get(p) || 0;
+    // The page's own renderer is the one process with an audio output thread.
+    try {
+      if (fs.readdirSync(`/proc/${p}/task`).some((t) =>
+        fs.readFileSync(`/proc/${p}/task/${t}/comm`, 'utf8').startsWith('AudioOutputDevi'))) page = ticks.get(p) || 0;
+    } catch (e) { /* gone meanwhile */ }
+    for (const c of children.get(p) || []) walk(c);
+  };
   walk(String(browser.process().pid));
-  return sum;
+  return [sum, page];
 }
 
 // What the page shows, read from the canvas: the 320x200 frame the program
@@ -253,11 +261,12 @@ try {
   if (await startToEditor('after the reload')) {
     // Idle in the editor: what every Chromium process used, for the record.
     await page.evaluate(() => { colonySoundPeak = 0; });
-    const cpu0 = chromiumTicks(), t0 = Date.now();
+    const [all0, page0] = chromiumTicks(), t0 = Date.now();
     await sleep(10000);
     const [sound, peak] = await page.evaluate(() => [(Module.SDL2 && Module.SDL2.audioContext || {}).state, colonySoundPeak]);
-    console.log(`idle in the editor (sound ${sound}): ` +
-                `${((chromiumTicks() - cpu0) / ((Date.now() - t0) / 1000)).toFixed(1)} % of a core (all Chromium processes)`);
+    const [all1, page1] = chromiumTicks(), secs = (Date.now() - t0) / 1000;
+    console.log(`idle in the editor (sound ${sound}): the page's renderer ${((page1 - page0) / secs).toFixed(1)} %, ` +
+                `all Chromium processes ${((all1 - all0) / secs).toFixed(1)} % of a core`);
     // The editor's music plays on.
     if (sound !== 'running' || !(peak > 0.01)) fail(`idle in the editor: the sound is ${sound}, its peak ${peak}`);
     // F3 turns it off, and the page's sound rests; F3 again, and it plays.
