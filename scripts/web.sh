@@ -3,7 +3,7 @@
 # .data, which work from any static file server. With --serve, also serves the
 # page on 127.0.0.1 and prints its address.
 #
-# The libraries (SDL2, AdPlug, libbinio, zlib, libpng) are built for
+# The libraries (SDL2, AdPlug, libbinio, zlib, libpng, giflib) are built for
 # WebAssembly from their Debian source packages once per set of versions, in
 # $COLONY_WEB_CACHE (default ~/.cache/colony-web). lib.lib and the sample
 # patterns come from a native build in build/.
@@ -30,7 +30,7 @@ sudo=""
 [ "$(id -u)" -ne 0 ] && sudo=sudo
 
 # ---- the libraries, from Debian source
-sources=(libsdl2 libbinio adplug zlib libpng1.6)
+sources=(libsdl2 libbinio adplug zlib libpng1.6 giflib)
 # The versions apt would fetch; when apt knows no source packages yet, a
 # deb-src line for the system's release is added.
 source_uris() { apt-get source --print-uris -qq "${sources[@]}" 2>/dev/null | grep -o "'[^']*\.dsc'" | tr -d "'"; }
@@ -56,7 +56,7 @@ if [ ! -e "$cache/done" ]; then
     -DCMAKE_INSTALL_PREFIX="$cache/prefix" \
     -DSDL2_SOURCE="$(folder 'libsdl2-*')" -DBINIO_SOURCE="$(folder 'libbinio-*')" \
     -DADPLUG_SOURCE="$(folder 'adplug-*')" -DZLIB_SOURCE="$(folder 'zlib-*')" \
-    -DPNG_SOURCE="$(folder 'libpng1.6-*')" >"$cache/configure.log"
+    -DPNG_SOURCE="$(folder 'libpng1.6-*')" -DGIF_SOURCE="$(folder 'giflib-*')" >"$cache/configure.log"
   cmake --build "$cache/build" -j"$jobs" >"$cache/build.log" ||
     { tail -30 "$cache/build.log" >&2; exit 1; }
   cmake --install "$cache/build" >/dev/null

@@ -354,14 +354,33 @@ try {
       const d = await page.evaluate((u) => colonyTest.differing(u), png);
       if (d.n) fail(`colony-000.png: ${d.n} pixels differ from the page's frame ${d.where}`);
     }
-    // Shift+F11 goes back to square pixels; Shift+F12 twice gives a
-    // recording, or the reason for none, in the bar.
+    // Shift+F11 goes back to square pixels (its Shift, a key, closes the
+    // description). Shift+F12 twice records the screen into the play folder,
+    // the bar points to it, and its first frame is the picture as it stood at
+    // the start.
     await shifted('F11');
     if (Math.abs(await aspect() - 0.625) > 0.01) fail(`Shift+F11: the picture's height is ${await aspect()} of its width`);
-    await shifted('F12');
     await sleep(500);
+    const atStart = await page.evaluate(() => Array.from(colonyTest.frame()));
     await shifted('F12');
-    await waitFor('Shift+F12', () => /colony-000\.gif|no GIF/.test(document.getElementById('status').textContent));
+    await sleep(300);
+    await move(200, 120);
+    await sleep(300);
+    await shifted('F12');
+    if (await listedForDownload('colony-000.gif')) {
+      if (!(await statusLine()).includes('New in the play folder: colony-000.gif'))
+        fail(`after Shift+F12 twice the bar says "${await statusLine()}"`);
+      const gif = await bytes('colony-000.gif');
+      if (gif.subarray(0, 6).toString('latin1') !== 'GIF89a' || gif.readUInt16LE(6) !== 320 || gif.readUInt16LE(8) !== 200)
+        fail(`colony-000.gif is no 320x200 GIF: ${gif.subarray(0, 10).toString('hex')}`);
+      const n = await page.evaluate(async (a, y) => {
+        const x = await colonyTest.picture(a);
+        let n = 0;
+        for (let i = 0; i < x.length; ++i) if (x[i] !== y[i]) ++n;
+        return n;
+      }, 'data:image/gif;base64,' + gif.toString('base64'), atStart);
+      if (n !== 0) fail(`colony-000.gif: its first frame differs from the page's picture in ${n} colour values`);
+    }
 
     // A pattern dropped on the picture is stored and opens, as on the desktop.
     await page.evaluate(() => {

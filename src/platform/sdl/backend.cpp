@@ -8,9 +8,7 @@
 
 #include "platform/adlib/driver.h"
 #include "platform/core/backend.h"
-#ifndef COLONY_NO_GIF
 #include "platform/gif/screen_recorder.h"
-#endif
 #include "platform/platform.h"
 #include "platform/sdl/sdl_internal.h"
 #include "platform/sdl/sdl_runner.h"
@@ -29,9 +27,7 @@ bool running = false;
 void shutdown(int) {
   if (!running) return;
   running = false;
-#ifndef COLONY_NO_GIF
   stopScreenRecording();
-#endif
   closeAudio();
   reportAudioStats();
   closeWindow();

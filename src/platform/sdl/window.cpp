@@ -13,9 +13,7 @@
 
 #include "platform/platform.h"
 #include "platform/sdl/sdl_internal.h"
-#ifndef COLONY_NO_GIF
 #include "platform/gif/screen_recorder.h"
-#endif
 
 namespace platform::sdl {
 namespace {
@@ -97,15 +95,11 @@ bool machineChanged() {
 
 // On the window only, never in the frame that is recorded or shot.
 void drawRecordingDot(const SDL_Rect& frame) {
-#ifndef COLONY_NO_GIF
   if (!screenRecording()) return;
   const int size = std::max(3, frame.w / SCREEN_WIDTH * 3);
   const SDL_Rect dot{frame.x + size, frame.y + size, size, size};
   SDL_SetRenderDrawColor(renderer, 230, 20, 20, 255);
   SDL_RenderFillRect(renderer, &dot);
-#else
-  (void)frame;
-#endif
 }
 
 void render() {
@@ -190,9 +184,7 @@ void closeWindow() {
 }
 
 void presentFrame() {
-#ifndef COLONY_NO_GIF
   recordScreenFrame();
-#endif
   if (renderer == nullptr || !machineChanged()) return;
   lastActivity = now();
   std::memcpy(shown.memory, videoMemory, sizeof shown.memory);
@@ -233,12 +225,8 @@ void saveScreenshot() {
 }
 
 void toggleRecording() {
-#ifndef COLONY_NO_GIF
   toggleScreenRecording();
   redrawWindow();
-#else
-  std::fprintf(stderr, "colony: this build records no GIF\n");
-#endif
 }
 
 void windowToScreen(int wx, int wy, int* sx, int* sy) {
