@@ -1,5 +1,6 @@
 // What the web page's test and its measurement share: a static file server for
-// the built page on 127.0.0.1, and headless Chromium with a profile of its own.
+// the built page on 127.0.0.1, headless Chromium with a profile of its own, and
+// the processor time of its processes.
 import fs from 'node:fs';
 import http from 'node:http';
 import os from 'node:os';
@@ -45,4 +46,52 @@ export async function launchChromium(chromium) {
     fs.rmSync(profile, { recursive: true, force: true });
   }
   return { browser, close };
+}
+
+function read(file) {
+  try {
+    return fs.readFileSync(file, 'utf8');
+  } catch (e) {
+    return null;  // gone meanwhile
+  }
+}
+// user + system ticks (hundredths of a second), the parent and the command
+// name of a /proc/.../stat.
+function statOf(file) {
+  const s = read(file);
+  if (s === null) return null;
+  const f = s.slice(s.lastIndexOf(')') + 2).split(' ');
+  return { name: s.slice(s.indexOf('(') + 1, s.lastIndexOf(')')), ppid: f[1],
+           ticks: Number(f[11]) + Number(f[12]) };
+}
+
+// The process rootPid and every process under it: pid -> { ticks, threads },
+// threads being tid -> { name, ticks }.
+export function processTree(rootPid) {
+  const children = new Map();
+  for (const p of fs.readdirSync('/proc').filter((d) => /^\d+$/.test(d))) {
+    const st = statOf(`/proc/${p}/stat`);
+    if (!st) continue;
+    if (!children.has(st.ppid)) children.set(st.ppid, []);
+    children.get(st.ppid).push(p);
+  }
+  const procs = new Map();
+  const walk = (p) => {
+    const st = statOf(`/proc/${p}/stat`);
+    if (st) {
+      const threads = new Map();
+      let tids = [];
+      try {
+        tids = fs.readdirSync(`/proc/${p}/task`);
+      } catch (e) { /* gone meanwhile */ }
+      for (const t of tids) {
+        const ts = statOf(`/proc/${p}/task/${t}/stat`);
+        if (ts) threads.set(t, ts);
+      }
+      procs.set(p, { ticks: st.ticks, threads });
+    }
+    for (const c of children.get(p) || []) walk(c);
+  };
+  walk(String(rootPid));
+  return procs;
 }

@@ -9,7 +9,7 @@
 // when the page does not come up.
 import fs from 'node:fs';
 import path from 'node:path';
-import { launchChromium, serveFolder } from './harness.mjs';
+import { launchChromium, processTree, serveFolder } from './harness.mjs';
 
 const [webDir, chromium, secondsArg] = process.argv.slice(2);
 const seconds = Number(secondsArg || 10);
@@ -67,53 +67,22 @@ async function close() {
 }
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 
-function read(file) {
-  try {
-    return fs.readFileSync(file, 'utf8');
-  } catch (e) {
-    return null;
-  }
-}
-// user + system ticks and the command name of /proc/.../stat.
-function statOf(file) {
-  const s = read(file);
-  if (s === null) return null;
-  const f = s.slice(s.lastIndexOf(')') + 2).split(' ');
-  return { name: s.slice(s.indexOf('(') + 1, s.lastIndexOf(')')), ppid: f[1],
-           ticks: Number(f[11]) + Number(f[12]) };
-}
 function kindOf(pid) {
-  const cmd = (read(`/proc/${pid}/cmdline`) || '').split('\0');
+  let cmd = [];
+  try {
+    cmd = fs.readFileSync(`/proc/${pid}/cmdline`, 'utf8').split('\0');
+  } catch (e) { /* gone meanwhile */ }
   // Chromium rewrites its command line into one string.
   const line = cmd.join(' ');
   const type = (line.match(/--type=(\S+)/) || [])[1];
   const sub = (line.match(/--utility-sub-type=(\S+)/) || [])[1];
-  if (!type) return pid === String(browser.process().pid) ? 'browser' : path.basename(cmd[0].split(' ')[0] || '?');
+  if (!type) return pid === String(browser.process().pid) ? 'browser' : path.basename((cmd[0] || '?').split(' ')[0] || '?');
   return sub ? `${type} (${sub.replace(/\.mojom\./, '.')})` : type;
 }
-// Every process under the browser, with its threads' ticks.
+// Every process under the browser, with its threads' ticks and its kind.
 function snapshot() {
-  const children = new Map();
-  for (const p of fs.readdirSync('/proc').filter((d) => /^\d+$/.test(d))) {
-    const st = statOf(`/proc/${p}/stat`);
-    if (!st) continue;
-    if (!children.has(st.ppid)) children.set(st.ppid, []);
-    children.get(st.ppid).push(p);
-  }
-  const procs = new Map();
-  const walk = (p) => {
-    const st = statOf(`/proc/${p}/stat`);
-    if (st) {
-      const threads = new Map();
-      for (const t of fs.readdirSync(`/proc/${p}/task`, { withFileTypes: false }) || []) {
-        const ts = statOf(`/proc/${p}/task/${t}/stat`);
-        if (ts) threads.set(t, ts);
-      }
-      procs.set(p, { kind: kindOf(p), ticks: st.ticks, threads });
-    }
-    for (const c of children.get(p) || []) walk(c);
-  };
-  walk(String(browser.process().pid));
+  const procs = processTree(browser.process().pid);
+  for (const [pid, p] of procs) p.kind = kindOf(pid);
   return procs;
 }
 function report(label, before, after, secs) {

@@ -12,7 +12,7 @@
 // is opened at 4:3, and the keys for full screen and the screenshot are tried.
 import fs from 'node:fs';
 import path from 'node:path';
-import { launchChromium, serveFolder } from './harness.mjs';
+import { launchChromium, processTree, serveFolder } from './harness.mjs';
 
 const [webDir, refDir, chromium, layoutJson] = process.argv.slice(2);
 const places = JSON.parse(fs.readFileSync(layoutJson, 'utf8'));
@@ -27,30 +27,14 @@ const url = `${base}colony.html`;
 const { browser, close: closeBrowser } = await launchChromium(chromium);
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 
-// CPU time of the browser and every process under it, in hundredths of a second.
+// CPU time of the browser and every process under it, and of the page's own
+// renderer (the one process with an audio output thread), in hundredths of a second.
 function chromiumTicks() {
-  const children = new Map();
-  const ticks = new Map();
-  for (const p of fs.readdirSync('/proc').filter((d) => /^\d+$/.test(d))) {
-    try {
-      const stat = fs.readFileSync(`/proc/${p}/stat`, 'utf8');
-      const f = stat.slice(stat.lastIndexOf(')') + 2).split(' ');
-      ticks.set(p, Number(f[11]) + Number(f[12]));
-      if (!children.has(f[1])) children.set(f[1], []);
-      children.get(f[1]).push(p);
-    } catch (e) { /* gone meanwhile */ }
-  }
   let sum = 0, page = 0;
-  const walk = (p) => {
-    sum += ticks.get(p) || 0;
-    // The page's own renderer is the one process with an audio output thread.
-    try {
-      if (fs.readdirSync(`/proc/${p}/task`).some((t) =>
-        fs.readFileSync(`/proc/${p}/task/${t}/comm`, 'utf8').startsWith('AudioOutputDevi'))) page = ticks.get(p) || 0;
-    } catch (e) { /* gone meanwhile */ }
-    for (const c of children.get(p) || []) walk(c);
-  };
-  walk(String(browser.process().pid));
+  for (const p of processTree(browser.process().pid).values()) {
+    sum += p.ticks;
+    if ([...p.threads.values()].some((t) => t.name.startsWith('AudioOutputDevi'))) page = p.ticks;
+  }
   return [sum, page];
 }
 

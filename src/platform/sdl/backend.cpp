@@ -34,6 +34,17 @@ void shutdown(int) {
   SDL_Quit();
 }
 
+// With no display server answering, SDL settles on a driver that draws
+// nowhere: the program would play its music with no window to see or close.
+// Those drivers are taken only when the user names them in SDL_VIDEODRIVER.
+bool onVisibleDisplay() {
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (driver == nullptr) return false;
+  if (std::strcmp(driver, "offscreen") != 0 && std::strcmp(driver, "dummy") != 0) return true;
+  const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+  return asked != nullptr && std::strstr(asked, driver) != nullptr;
+}
+
 const Backend windowBackend = {now,         sleepUntil,    idle,          pumpEvents, presentFrame,
                                warpPointer, lockAudio,     unlockAudio,   shutdown,   readClipboard,
                                writeClipboard, true};
@@ -61,21 +72,6 @@ void sleepUntil(uint64_t deadline) {
 }
 
 uint64_t lastActivity = 0;
-
-namespace {
-
-// With no display server answering, SDL settles on a driver that draws
-// nowhere: the program would play its music with no window to see or close.
-// Those drivers are taken only when the user names them in SDL_VIDEODRIVER.
-bool onVisibleDisplay() {
-  const char* driver = SDL_GetCurrentVideoDriver();
-  if (driver == nullptr) return false;
-  if (std::strcmp(driver, "offscreen") != 0 && std::strcmp(driver, "dummy") != 0) return true;
-  const char* asked = SDL_getenv("SDL_VIDEODRIVER");
-  return asked != nullptr && std::strstr(asked, driver) != nullptr;
-}
-
-}  // namespace
 
 // A poll outside any wait: the program's busy loops (a panel waiting for a
 // click, the run loop at full speed). A millisecond passes between two of them
