@@ -8,8 +8,8 @@
 #include <random>
 #include <string>
 
-#include "engine/field.h"
-#include "engine/step.h"
+#include "life/field.h"
+#include "life/step.h"
 
 namespace {
 

@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "files/cell_pattern.h"
-#include "files/field_convert.h"
-#include "files/lf_codec.h"
+#include "life/cell_pattern.h"
+#include "life/field_convert.h"
+#include "life/lf_codec.h"
 #include "harness.h"
-#include "files/rle.h"
-#include "files/rule_text.h"
+#include "life/rle.h"
+#include "life/rule_text.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // within the field's limits and whole, and a pattern read back holds the same cells.
 #pragma once
 
-#include "files/cell_pattern.h"
+#include "life/cell_pattern.h"
 #include "harness.h"
 
 inline void checkWholePattern(const CellPattern& p) {

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/field.h"
-#include "files/lf_codec.h"
+#include "life/field.h"
+#include "life/lf_codec.h"
 #include "files/pattern_files.h"
 #include "harness.h"
 #include "state/state.h"

@@ -6,7 +6,7 @@
 
 #include "editor/rule_panel.h"
 #include "engine/blocks.h"
-#include "engine/field.h"
+#include "life/field.h"
 #include "gfx/screen.h"
 #include "platform/core/backend.h"
 #include "platform/core/events.h"

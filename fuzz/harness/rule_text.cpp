@@ -5,7 +5,7 @@
 #include <string>
 
 #include "harness.h"
-#include "files/rule_text.h"
+#include "life/rule_text.h"
 
 namespace {
 

@@ -14,8 +14,6 @@
 Button editorButtons[EDITOR_BUTTON_COUNT] = {};
 Button speedPictures[4] = {};
 uint8_t schemePalettes[SCHEME_COUNT][SCHEME_SLOT_BYTES] = {};
-const uint8_t schemeCellColour[SCHEME_COUNT] = {144, 146, 147, 152, 153, 151, 155, 156,
-                                                150, 148, 154, 158, 149, 145, 157, 159};
 
 namespace {
 

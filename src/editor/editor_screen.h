@@ -7,6 +7,7 @@
 
 #include "gfx/picture_font.h"
 #include "gfx/screen.h"
+#include "res/schemes.h"
 #include "ui/button.h"
 
 inline constexpr int EDITOR_BUTTON_COUNT = 62;
@@ -32,13 +33,10 @@ inline constexpr int SLOWER_BUTTON = 41;
 inline constexpr int FASTER_BUTTON = 42;
 inline constexpr int FIRST_SCHEME_BUTTON = 43;     // 16 squares
 
-inline constexpr int SCHEME_COUNT = 16;
-inline constexpr int SCHEME_SLOT_BYTES = 768;
 
 extern Button editorButtons[EDITOR_BUTTON_COUNT];
 extern Button speedPictures[4];
 extern uint8_t schemePalettes[SCHEME_COUNT][SCHEME_SLOT_BYTES];
-extern const uint8_t schemeCellColour[SCHEME_COUNT];
 
 void loadEditorButtons();
 // The button records and palettes emptied and the picture font released

@@ -2,7 +2,7 @@
 
 #include "engine/blocks.h"
 #include "engine/display.h"
-#include "engine/field.h"
+#include "life/field.h"
 #include "gfx/layout.h"
 #include "input/cursor.h"
 #include "state/state.h"

@@ -2,7 +2,7 @@
 
 #include "editor/field_redraw.h"
 #include "editor/place_rectangle.h"
-#include "engine/cell_sizes.h"
+#include "life/cell_sizes.h"
 #include "state/state.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "editor/speed.h"
 
 #include "editor/editor_screen.h"
-#include "engine/cell_sizes.h"
+#include "life/cell_sizes.h"
 #include "gfx/palette.h"
 #include "state/state.h"
 

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "engine/field.h"
+#include "life/field.h"
 #include "gfx/screen.h"
 
 namespace {

@@ -16,11 +16,6 @@ namespace {
 
 char emptyEntry[2] = {0, 0};
 
-bool nameCharacter(char c) {
-  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' ||
-         c == '-';
-}
-
 char* storeEntry(const std::string& stem, const std::string& extension) {
   size_t bytes = stem.size() + 1 + extension.size() + 1;
   char* entry = static_cast<char*>(std::malloc(bytes));
@@ -41,19 +36,6 @@ struct EmptyTable {
 char* fileNames[FILE_TABLE_SIZE];
 int fileCount = 0;
 static EmptyTable emptyTable;
-
-// A name that the name entry could not type back, or that would not fit the
-// current name's 14 bytes, is not listed at all.
-bool splitPatternFileName(const std::string& fileName, std::string* stem, std::string* extension) {
-  size_t dot = fileName.find('.');
-  if (dot == std::string::npos || dot == 0 || dot > FILE_STEM_MAX) return false;
-  if (patternFileKind(fileName.c_str() + dot + 1) == PatternFileKind::None) return false;
-  for (size_t i = 0; i < dot; ++i)
-    if (!nameCharacter(fileName[i])) return false;
-  *stem = fileName.substr(0, dot);
-  *extension = fileName.substr(dot + 1);
-  return true;
-}
 
 const char* fileExtensionOf(const char* entry) { return entry + std::strlen(entry) + 1; }
 

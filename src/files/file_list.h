@@ -7,10 +7,9 @@
 
 #include <string>
 
-#include "files/pattern_text.h"
+#include "life/pattern_names.h"
 
 inline constexpr int FILE_TABLE_SIZE = 600;
-inline constexpr int FILE_STEM_MAX = 8;
 
 // Entry i holds the name without its extension, then its terminator, then the
 // extension as found ("lf", "LF", ...) with its own; entries without a file
@@ -36,10 +35,6 @@ void releaseFileNames();
 // Ascending by byte value, a name that begins another first; count - 1 passes
 // that each carry the largest remaining name to the end.
 void sortNames(char** table, int count);
-
-// True when the file name is a listable pattern file; its stem and extension
-// then go to *stem and *extension.
-bool splitPatternFileName(const std::string& fileName, std::string* stem, std::string* extension);
 
 // The extension kept behind an entry's name ("" for the empty entry).
 const char* fileExtensionOf(const char* entry);

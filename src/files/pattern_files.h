@@ -8,8 +8,8 @@
 #include <cstdio>
 #include <vector>
 
-#include "files/lf_codec.h"
-#include "files/replace_file.h"
+#include "life/lf_codec.h"
+#include "platform/core/replace_file.h"
 
 // A step file's cell block: the whole grid, 16 words by 162 rows.
 inline constexpr int STEP_FIELD_SIZE_WORD = 2;

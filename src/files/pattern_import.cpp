@@ -7,7 +7,7 @@
 
 #include "files/file_list.h"
 #include "files/pattern_files.h"
-#include "files/pattern_text.h"
+#include "life/pattern_text.h"
 #include "ui/messages.h"
 
 namespace {

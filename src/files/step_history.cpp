@@ -11,9 +11,9 @@
 
 #include "editor/field_redraw.h"
 #include "engine/display.h"
-#include "engine/field.h"
-#include "engine/step.h"
-#include "files/host_files.h"
+#include "life/field.h"
+#include "life/step.h"
+#include "platform/core/host_files.h"
 #include "files/pattern_files.h"
 #include "gfx/palette.h"
 #include "state/state.h"

@@ -1,7 +1,7 @@
 #include "input/dispatch.h"
 
 #include "engine/display.h"
-#include "engine/field.h"
+#include "life/field.h"
 #include "gfx/layout.h"
 #include "input/cursor.h"
 #include "input/keyboard.h"

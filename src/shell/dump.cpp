@@ -3,9 +3,9 @@
 #include <cstdio>
 #include <cstring>
 
-#include "engine/field.h"
+#include "life/field.h"
 #include "music/music.h"
-#include "platform/core/cp866.h"
+#include "life/cp866.h"
 #include "state/state.h"
 
 namespace {
@@ -23,7 +23,7 @@ void appendString(std::string& out, const char* text, size_t capacity) {
       std::snprintf(escaped, sizeof escaped, "\\u%04x", byte);
       out += escaped;
     } else {
-      platform::appendUtf8(out, byte < 0x80 ? byte : platform::cp866ToUnicode(byte));
+      appendUtf8(out, byte < 0x80 ? byte : cp866ToUnicode(byte));
     }
   }
   out += '"';

@@ -4,7 +4,7 @@
 
 #include "editor/rule_panel.h"
 #include "files/pattern_import.h"
-#include "files/pattern_text.h"
+#include "life/pattern_text.h"
 #include "files/save_as.h"
 #include "input/cursor.h"
 #include "engine/blocks.h"

@@ -4,7 +4,7 @@
 #include "editor/run_loop.h"
 #include "engine/blocks.h"
 #include "engine/display.h"
-#include "engine/field.h"
+#include "life/field.h"
 #include "files/file_list.h"
 #include "files/file_selector.h"
 #include "files/step_history.h"

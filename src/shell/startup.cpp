@@ -8,7 +8,7 @@
 #include "editor/rule_panel.h"
 #include "engine/blocks.h"
 #include "engine/display.h"
-#include "engine/field.h"
+#include "life/field.h"
 #include "files/step_history.h"
 #include "gfx/font.h"
 #include "gfx/layout.h"

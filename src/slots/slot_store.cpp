@@ -6,7 +6,7 @@
 
 #include "engine/display.h"
 #include "files/pattern_files.h"
-#include "files/replace_file.h"
+#include "platform/core/replace_file.h"
 #include "gfx/layout.h"
 #include "gfx/screen.h"
 #include "input/cursor.h"

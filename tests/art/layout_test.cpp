@@ -147,7 +147,7 @@ TEST_F(EditorLayout, TheBackgroundShowsTheFieldBlackAndEveryFaceInPlace) {
 
 TEST_F(EditorLayout, EachSchemeSquareShowsItsCellColour) {
   const Picture panel = picture("wk_pnl.img");
-  const uint8_t* cellColour = schemeCellColour;
+  const uint8_t* cellColour = schemeCellColour.data();
   for (int k = 0; k < 16; ++k) {
     SCOPED_TRACE("scheme " + std::to_string(k));
     const Button& square = editorButtons[FIRST_SCHEME_BUTTON + k];

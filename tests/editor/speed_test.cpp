@@ -1,7 +1,7 @@
 // The run speed: the pause table and the two arrows with their ends.
 #include "editor/speed.h"
 
-#include "engine/cell_sizes.h"
+#include "life/cell_sizes.h"
 #include "fixture.h"
 
 namespace {

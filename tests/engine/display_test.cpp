@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "engine/display.h"
-#include "engine/field.h"
-#include "engine/step.h"
-#include "engine_helpers.h"
+#include "life/field.h"
+#include "life/step.h"
+#include "../life/grid_helpers.h"
 #include "gfx/screen.h"
 #include "platform/platform.h"
 #include "state/state.h"

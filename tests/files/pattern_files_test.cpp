@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "files/lf_codec.h"
+#include "life/lf_codec.h"
 #include "files/pattern_files.h"
 #include "files/step_history.h"
 #include "files_fixture.h"

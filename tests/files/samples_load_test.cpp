@@ -6,8 +6,8 @@
 #include <filesystem>
 #include <vector>
 
-#include "engine/field.h"
-#include "files/lf_codec.h"
+#include "life/field.h"
+#include "life/lf_codec.h"
 #include "files/pattern_files.h"
 #include "files_fixture.h"
 #include "res/library.h"

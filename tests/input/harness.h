@@ -13,7 +13,7 @@
 
 #include "editor/editor_screen.h"
 #include "engine/display.h"
-#include "engine/field.h"
+#include "life/field.h"
 #include "gfx/screen.h"
 #include "input/cursor.h"
 #include "input/dispatch.h"

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "lftool_test_support.h"
-#include "files/rle.h"
-#include "files/rule_text.h"
+#include "life/rle.h"
+#include "life/rule_text.h"
 
 namespace {
 

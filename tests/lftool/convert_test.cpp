@@ -6,9 +6,9 @@
 #include <utility>
 #include <vector>
 
-#include "files/field_convert.h"
-#include "files/lf_codec.h"
-#include "files/rule_text.h"
+#include "life/field_convert.h"
+#include "life/lf_codec.h"
+#include "life/rule_text.h"
 
 namespace {
 

@@ -15,8 +15,8 @@
 #include <vector>
 
 #include "commands.h"
-#include "files/field_convert.h"
-#include "files/lf_codec.h"
+#include "life/field_convert.h"
+#include "life/lf_codec.h"
 
 using CellSet = std::set<std::pair<int, int>>;
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <utility>
 
-#include "files/plaintext.h"
-#include "files/rle.h"
+#include "life/plaintext.h"
+#include "life/rle.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "files/rule_text.h"
+#include "life/rule_text.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 
 #include "field_run.h"
 #include "lftool_test_support.h"
-#include "files/rule_text.h"
+#include "life/rule_text.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include <cstring>
 
-#include "engine/field.h"
+#include "life/field.h"
 #include "files/file_list.h"
 #include "input/dispatch.h"
 #include "music/music.h"

@@ -12,15 +12,15 @@
 #include <signal.h>
 #include <unistd.h>
 
-#include "files/field_convert.h"
+#include "life/field_convert.h"
 #include "field_run.h"
 #include "file_io.h"
-#include "files/file_list.h"
+#include "life/pattern_names.h"
 #include "gif_render.h"
-#include "files/lf_codec.h"
-#include "files/plaintext.h"
-#include "files/rle.h"
-#include "files/rule_text.h"
+#include "life/lf_codec.h"
+#include "life/plaintext.h"
+#include "life/rle.h"
+#include "life/rule_text.h"
 #include "platform/library_path.h"
 
 namespace {

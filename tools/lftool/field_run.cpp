@@ -1,7 +1,7 @@
 #include "field_run.h"
 
-#include "engine/field.h"
-#include "engine/step.h"
+#include "life/field.h"
+#include "life/step.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <functional>
 
-#include "files/lf_codec.h"
+#include "life/lf_codec.h"
 
 // `generations` steps of the field; everything but the cells stays as it is.
 // Uses (and leaves behind) the engine's one cell field. Every so many

@@ -1,6 +1,6 @@
 #include "file_io.h"
 
-#include "files/replace_file.h"
+#include "platform/core/replace_file.h"
 
 #include <cerrno>
 #include <cstdio>

@@ -4,9 +4,9 @@
 #include <cstring>
 #include <vector>
 
-#include "editor/editor_screen.h"
-#include "engine/field.h"
-#include "engine/step.h"
+#include "res/schemes.h"
+#include "life/field.h"
+#include "life/step.h"
 #include "file_io.h"
 #include "platform/gif/gif_writer.h"
 #include "res/library.h"

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string>
 
-#include "files/lf_codec.h"
+#include "life/lf_codec.h"
 
 struct GifOptions {
   uint64_t generations = 0;

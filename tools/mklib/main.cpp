@@ -14,7 +14,7 @@
 
 #include "art/art.h"
 #include "art/icon.h"
-#include "files/replace_file.h"
+#include "platform/core/replace_file.h"
 #include "library_writer.h"
 #include "music/pieces.h"
 

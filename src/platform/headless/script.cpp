@@ -8,7 +8,7 @@
 #include <sstream>
 #include <vector>
 
-#include "platform/core/cp866.h"
+#include "life/cp866.h"
 #include "platform/keyboard/us_layout.h"
 
 namespace platform::headless {

@@ -9,7 +9,7 @@
 #include <emscripten.h>
 #endif
 
-#include "platform/core/cp866.h"
+#include "life/cp866.h"
 #include "platform/core/events.h"
 #include "platform/keyboard/us_layout.h"
 #include "platform/platform.h"

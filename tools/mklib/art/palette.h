@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "res/schemes.h"
+
 namespace art {
 
 // Interface colours (0 and 100..255). The indices that the program itself
@@ -50,10 +52,6 @@ constexpr uint8_t stone(int i) { return static_cast<uint8_t>(STONE0 + i); }
 constexpr uint8_t lcd(int i) { return static_cast<uint8_t>(LCD0 + i); }
 }  // namespace col
 
-inline constexpr int SCHEME_COUNT = 16;
-// The cell colour the editor uses for scheme k while colour cycling is off.
-inline constexpr std::array<uint8_t, SCHEME_COUNT> schemeCellColour = {
-    144, 146, 147, 152, 153, 151, 155, 156, 150, 148, 154, 158, 149, 145, 157, 159};
 // The scheme the program starts with ("12.pal"), whose colours 1..99 the
 // interface and title palettes carry too.
 inline constexpr int DEFAULT_SCHEME = 11;

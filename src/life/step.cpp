@@ -1,0 +1,85 @@
+#include "life/step.h"
+
+#include <cstring>
+
+#include "life/field.h"
+#include "life/step_kernel.h"
+
+namespace {
+
+StepPath requestedPath = StepPath::Automatic;
+
+uint16_t widened(uint8_t flag) { return flag != 0 ? 0xFFFF : 0; }
+
+// The flags of the last step as they were given, and the rule made from them:
+// a run steps under the same flags thousands of times a second.
+struct PreparedRule {
+  bool made;
+  uint8_t flags[26];
+  StepRule rule;
+  RuleShape shape;
+};
+PreparedRule prepared = {};
+
+void prepareRule(const uint8_t* birth, const uint8_t* survival, const uint8_t* neighbours) {
+  uint8_t flags[26];
+  std::memcpy(flags, neighbours, 8);
+  std::memcpy(flags + 8, birth, 9);
+  std::memcpy(flags + 17, survival, 9);
+  if (prepared.made && std::memcmp(flags, prepared.flags, sizeof flags) == 0) return;
+  prepared.made = true;
+  std::memcpy(prepared.flags, flags, sizeof flags);
+  bool allCounted = true;
+  for (int p = 0; p < 8; ++p) {
+    prepared.rule.counted[p] = widened(neighbours[p]);
+    allCounted = allCounted && neighbours[p] != 0;
+  }
+  bool conway = allCounted;
+  for (int n = 0; n <= 8; ++n) {
+    prepared.rule.birth[n] = widened(birth[n]);
+    prepared.rule.survival[n] = widened(survival[n]);
+    conway = conway && (birth[n] != 0) == (n == 3) && (survival[n] != 0) == (n == 2 || n == 3);
+  }
+  prepared.shape =
+      conway ? RuleShape::Conway : allCounted ? RuleShape::AllNeighbours : RuleShape::Masked;
+}
+
+}  // namespace
+
+bool stepPathAvailable(StepPath path) { return path != StepPath::Avx2 || processorHasAvx2(); }
+
+bool setStepPath(StepPath path) {
+  if (!stepPathAvailable(path)) return false;
+  requestedPath = path;
+  return true;
+}
+
+StepPath stepPathInUse() {
+  if (requestedPath != StepPath::Automatic) return requestedPath;
+  return processorHasAvx2() ? StepPath::Avx2 : StepPath::Portable;
+}
+
+void stepGeneration(const uint8_t* birth, const uint8_t* survival, const uint8_t* neighbours,
+                    int words, int rows, int col, int row) {
+  if (words < 1 || rows < 1 || col < 0 || row < 0 || col + words > GRID_WORDS ||
+      row + rows > GRID_ROWS - 2) {
+    return;
+  }
+  prepareRule(birth, survival, neighbours);
+  KernelJob job{};
+  job.cur = cellField.current;
+  job.next = cellField.previous;
+  job.words = words;
+  job.rows = rows;
+  job.col = col;
+  job.row = row;
+  job.shape = prepared.shape;
+  job.rule = prepared.rule;
+  if (stepPathInUse() == StepPath::Avx2) {
+    runKernelAvx2(job);
+  } else {
+    runKernelPortable(job);
+  }
+  cellField.current = job.next;
+  cellField.previous = job.cur;
+}

@@ -1,0 +1,75 @@
+// The AVX2 kernel: 256 cells in one 256-bit register. The kernel's code is
+// compiled for AVX2 here and only here, and runs only where the processor has
+// it (processorHasAvx2); elsewhere the portable kernel runs.
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <utility>
+
+#include "life/step_kernel.h"
+
+#if defined(__x86_64__) || defined(__i386__)
+
+#if defined(__clang__)
+#pragma clang attribute push(__attribute__((target("avx2"))), apply_to = function)
+#else
+#pragma GCC push_options
+#pragma GCC target("avx2")
+#endif
+
+#include "life/step_kernel_body.h"
+
+namespace {
+
+using Lanes16 = uint16_t __attribute__((vector_size(32)));
+
+template <int W, int Shift, std::size_t... I>
+Lanes16 rotateGroups(const Lanes16& v, std::index_sequence<I...>) {
+  return __builtin_shufflevector(v, v, static_cast<int>((I / W) * W + (I % W + W + Shift) % W)...);
+}
+
+struct Avx2Lanes {
+  using V = Lanes16;
+  static V load(const uint16_t* p) {
+    V v;
+    std::memcpy(&v, p, sizeof v);
+    return v;
+  }
+  static void store(uint16_t* p, const V& v) { std::memcpy(p, &v, sizeof v); }
+  static V splat(uint16_t x) { return V{} + x; }
+  template <int W>
+  static V prevWords(const V& v) {
+    return rotateGroups<W, -1>(v, std::make_index_sequence<16>{});
+  }
+  template <int W>
+  static V nextWords(const V& v) {
+    return rotateGroups<W, 1>(v, std::make_index_sequence<16>{});
+  }
+};
+
+void runAvx2(const KernelJob& job) { runKernel<Avx2Lanes>(job); }
+
+}  // namespace
+
+#if defined(__clang__)
+#pragma clang attribute pop
+#else
+#pragma GCC pop_options
+#endif
+
+void runKernelAvx2(const KernelJob& job) { runAvx2(job); }
+
+bool processorHasAvx2() {
+  static const bool has = [] {
+    __builtin_cpu_init();
+    return __builtin_cpu_supports("avx2") != 0;
+  }();
+  return has;
+}
+
+#else
+
+void runKernelAvx2(const KernelJob& job) { runKernelPortable(job); }
+bool processorHasAvx2() { return false; }
+
+#endif
