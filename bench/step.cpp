@@ -57,11 +57,13 @@ void BM_Step(benchmark::State& state, const RuleFlags& rule, StepPath path) {
   state.SetLabel(std::to_string(16 * size.words) + "x" + std::to_string(size.rows));
 }
 
-BENCHMARK_CAPTURE(BM_Step, Conway/avx2, CONWAY, StepPath::Avx2)->DenseRange(0, 2);
-BENCHMARK_CAPTURE(BM_Step, ManyCounts/avx2, MANY_COUNTS, StepPath::Avx2)->DenseRange(0, 2);
-BENCHMARK_CAPTURE(BM_Step, VonNeumann/avx2, VON_NEUMANN, StepPath::Avx2)->DenseRange(0, 2);
-BENCHMARK_CAPTURE(BM_Step, Conway/portable, CONWAY, StepPath::Portable)->DenseRange(0, 2);
-BENCHMARK_CAPTURE(BM_Step, ManyCounts/portable, MANY_COUNTS, StepPath::Portable)->DenseRange(0, 2);
-BENCHMARK_CAPTURE(BM_Step, VonNeumann/portable, VON_NEUMANN, StepPath::Portable)->DenseRange(0, 2);
+BENCHMARK_CAPTURE(BM_Step, Conway / avx2, CONWAY, StepPath::Avx2)->DenseRange(0, 2);
+BENCHMARK_CAPTURE(BM_Step, ManyCounts / avx2, MANY_COUNTS, StepPath::Avx2)->DenseRange(0, 2);
+BENCHMARK_CAPTURE(BM_Step, VonNeumann / avx2, VON_NEUMANN, StepPath::Avx2)->DenseRange(0, 2);
+BENCHMARK_CAPTURE(BM_Step, Conway / portable, CONWAY, StepPath::Portable)->DenseRange(0, 2);
+BENCHMARK_CAPTURE(BM_Step, ManyCounts / portable, MANY_COUNTS, StepPath::Portable)
+    ->DenseRange(0, 2);
+BENCHMARK_CAPTURE(BM_Step, VonNeumann / portable, VON_NEUMANN, StepPath::Portable)
+    ->DenseRange(0, 2);
 
 }  // namespace

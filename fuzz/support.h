@@ -8,8 +8,8 @@
 #include <vector>
 
 struct FuzzEntry {
-  std::string name;          // as stored in the directory (upper case)
-  uint8_t packed = 0;        // 1: data is an LZSS stream
+  std::string name;    // as stored in the directory (upper case)
+  uint8_t packed = 0;  // 1: data is an LZSS stream
   uint16_t unpackedSize = 0;
   std::vector<uint8_t> data;
 };

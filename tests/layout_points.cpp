@@ -44,7 +44,9 @@ std::vector<Named> namedPoints() {
   using namespace layout;
   std::vector<Named> all;
   auto one = [&](const char* name, Point p) { all.push_back({name, {p}, false}); };
-  auto list = [&](const char* name, std::vector<Point> points) { all.push_back({name, points, true}); };
+  auto list = [&](const char* name, std::vector<Point> points) {
+    all.push_back({name, points, true});
+  };
 
   // The tall buttons of the right panel are clicked 5 across and 4 down from
   // their corner, the small ones nearer to it.
@@ -69,7 +71,8 @@ std::vector<Named> namedPoints() {
   for (int k = 0; k < 8; ++k) toggles.push_back({TOGGLE_X[k] + 3, TOGGLE_Y[k] + 3});
   for (int d = 0; d < 9; ++d) births.push_back({BIRTH_X[d] + 2, BIRTH_Y + 2});
   for (int d = 0; d < 9; ++d) survivals.push_back({SURVIVAL_X[d] + 2, SURVIVAL_Y + 2});
-  for (int k = 0; k < SCHEME_COUNT; ++k) schemes.push_back({SWATCH_X[k % 8] + 2, SWATCH_Y[k / 8] + 2});
+  for (int k = 0; k < SCHEME_COUNT; ++k)
+    schemes.push_back({SWATCH_X[k % 8] + 2, SWATCH_Y[k / 8] + 2});
   list("NEIGHBOUR_TOGGLE", toggles);
   list("BIRTH_DIGIT", births);
   list("SURVIVAL_DIGIT", survivals);
@@ -90,7 +93,8 @@ std::vector<Named> namedPoints() {
   one("SAVE_BUTTON", fileButton("save"));
   one("DOWN_BUTTON", {down.x + 1, down.y});
   one("UP_BUTTON", fileButton("up"));
-  for (int r = 0; r < FILE_ROWS; ++r) rows.push_back({FILE_ROW_X + 12, fileRowY(r) + FILE_ROW_HEIGHT / 2});
+  for (int r = 0; r < FILE_ROWS; ++r)
+    rows.push_back({FILE_ROW_X + 12, fileRowY(r) + FILE_ROW_HEIGHT / 2});
   list("FILE_ROW", rows);
 
   for (int k = 0; k < 16; ++k) slots.push_back({slotX(k) + 30, slotY(k) + 20});
@@ -124,8 +128,8 @@ void writeBash(const std::vector<Named>& all) {
 }
 
 void writeJson(const std::vector<Named>& all) {
-  std::printf("{\n  \"FIELD_X1\": %d, \"FIELD_Y1\": %d, \"LARGE_CELL_PIXELS\": %d", layout::FIELD_X1,
-              layout::FIELD_Y1, LARGE_CELL_PIXELS);
+  std::printf("{\n  \"FIELD_X1\": %d, \"FIELD_Y1\": %d, \"LARGE_CELL_PIXELS\": %d",
+              layout::FIELD_X1, layout::FIELD_Y1, LARGE_CELL_PIXELS);
   for (const Named& n : all) {
     std::printf(",\n  \"%s\": ", n.name.c_str());
     if (!n.list) {

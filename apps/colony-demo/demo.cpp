@@ -148,7 +148,8 @@ int demoMain(int argc, char** argv) {
   logLine(music ? "card present" : "no card");
   if (music) {
     platform::adlib::installTimer();
-    platform::adlib::setSong(tune.song.data(), tune.song.size(), tune.bank.data(), tune.bank.size());
+    platform::adlib::setSong(tune.song.data(), tune.song.size(), tune.bank.data(),
+                             tune.bank.size());
     platform::adlib::start();
     if (!once) platform::adlib::setLooping();
   }

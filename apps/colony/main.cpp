@@ -4,8 +4,8 @@
 #include <cstring>
 #include <string>
 
-#include "play_folder.h"
 #include "platform/sdl/sdl_runner.h"
+#include "play_folder.h"
 #include "shell/open_file.h"
 #include "shell/program.h"
 
@@ -24,8 +24,8 @@ void printHelp() {
       "  --version  show the version and exit\n"
       "\n"
       "The resource archive lib.lib is looked for in the current directory, beside\n"
-      "the program, in ../share/colony from the program's folder, then in\n"
-      COLONY_DATADIR ".\n"
+      "the program, in ../share/colony from the program's folder, then in\n" COLONY_DATADIR
+      ".\n"
       "Patterns, the slot file and screenshots live in the current folder. Started\n"
       "in the home folder (as a desktop launcher does) with no lib.lib there, colony\n"
       "works in its play folder, $XDG_DATA_HOME/colony/play (~/.local/share/colony/\n"

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "harness.h"
 #include "life/cell_pattern.h"
 #include "life/field_convert.h"
 #include "life/lf_codec.h"
-#include "harness.h"
 #include "life/rle.h"
 #include "life/rule_text.h"
 
@@ -22,9 +22,9 @@ bool samePattern(const LfPattern& a, const LfPattern& b) {
          std::memcmp(a.birth, b.birth, sizeof a.birth) == 0 &&
          std::memcmp(a.survival, b.survival, sizeof a.survival) == 0 && a.cells == b.cells &&
          a.hasTrailer == b.hasTrailer &&
-         (!a.hasTrailer || (a.paletteRotation == b.paletteRotation &&
-                            a.colourCycling == b.colourCycling &&
-                            a.colourScheme == b.colourScheme));
+         (!a.hasTrailer ||
+          (a.paletteRotation == b.paletteRotation && a.colourCycling == b.colourCycling &&
+           a.colourScheme == b.colourScheme));
 }
 
 bool sameOutcomes(const LifeRule& a, const LifeRule& b) {
@@ -72,8 +72,8 @@ int fuzzLfCodec(const uint8_t* data, size_t size) {
   FUZZ_CHECK(written.size() == lfFileBytes(p.fieldSize, p.hasTrailer));
   FUZZ_CHECK(std::memcmp(written.data(), data, bare) == 0);
   if (p.hasTrailer)
-    FUZZ_CHECK(std::memcmp(written.data() + bare, data + size - LF_TRAILER_BYTES,
-                           LF_TRAILER_BYTES) == 0);
+    FUZZ_CHECK(
+        std::memcmp(written.data() + bare, data + size - LF_TRAILER_BYTES, LF_TRAILER_BYTES) == 0);
 
   LfPattern again;
   FUZZ_CHECK(decodeLf(written.data(), written.size(), &again, &error));

@@ -68,8 +68,8 @@ void loadEveryWay(const LibraryEntry& e, const uint8_t* file, size_t fileSize) {
   if (unpackedLength > 0) {
     std::fill(buffer.begin(), buffer.end(), GUARD_VALUE);
     FUZZ_CHECK(loadEntryInto(name, 1, buffer.data(), unpackedLength - 1) == LOAD_NO_MEMORY);
-    FUZZ_CHECK(std::all_of(buffer.begin(), buffer.end(),
-                           [](uint8_t b) { return b == GUARD_VALUE; }));
+    FUZZ_CHECK(
+        std::all_of(buffer.begin(), buffer.end(), [](uint8_t b) { return b == GUARD_VALUE; }));
   }
 
   Held image(loadImageEntry(name, &status), &std::free);
@@ -89,9 +89,9 @@ void loadEveryWay(const LibraryEntry& e, const uint8_t* file, size_t fileSize) {
 int fuzzLibrary(const uint8_t* data, size_t size) {
   FUZZ_CHECK(openArchiveBytes(data, size) == 1);
   const std::vector<LibraryEntry> directory = resourceLibrary.directory;
-  FUZZ_CHECK(directory.size() <=
-             (size >= LIBRARY_HEADER_BYTES ? (size - LIBRARY_HEADER_BYTES) / LIBRARY_ENTRY_BYTES
-                                           : 0));
+  FUZZ_CHECK(
+      directory.size() <=
+      (size >= LIBRARY_HEADER_BYTES ? (size - LIBRARY_HEADER_BYTES) / LIBRARY_ENTRY_BYTES : 0));
 
   const size_t looked = std::min<size_t>(directory.size(), 32);
   for (size_t i = 0; i < looked; ++i) {

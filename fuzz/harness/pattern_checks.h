@@ -2,8 +2,8 @@
 // within the field's limits and whole, and a pattern read back holds the same cells.
 #pragma once
 
-#include "life/cell_pattern.h"
 #include "harness.h"
+#include "life/cell_pattern.h"
 
 inline void checkWholePattern(const CellPattern& p) {
   FUZZ_CHECK(p.width >= 0 && p.width <= MAX_PATTERN_WIDTH);

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "life/field.h"
-#include "life/lf_codec.h"
 #include "files/pattern_files.h"
 #include "harness.h"
+#include "life/field.h"
+#include "life/lf_codec.h"
 #include "state/state.h"
 #include "support.h"
 
@@ -43,7 +43,8 @@ void checkHeaderTaken(const LfPattern& p) {
   FUZZ_CHECK(std::memcmp(survivalFlags, p.survival, sizeof survivalFlags) == 0);
   for (int i = 0; i < DESCRIPTION_LINES; ++i) {
     FUZZ_CHECK(patternDescription[i][DESCRIPTION_LINE_BYTES - 1] == 0);
-    FUZZ_CHECK(std::strncmp(patternDescription[i], p.description[i], DESCRIPTION_LINE_BYTES - 1) == 0);
+    FUZZ_CHECK(std::strncmp(patternDescription[i], p.description[i], DESCRIPTION_LINE_BYTES - 1) ==
+               0);
   }
   FUZZ_CHECK(patternPassword[PASSWORD_BYTES - 1] == 0);
 }

@@ -5,10 +5,10 @@
 #include <memory>
 #include <vector>
 
+#include "gfx/picture_set.h"
 #include "gfx/screen.h"
 #include "harness.h"
 #include "res/library.h"
-#include "gfx/picture_set.h"
 #include "support.h"
 
 namespace {

@@ -2,11 +2,11 @@
 // as plaintext and as RLE, both of which read back to the same cells.
 #include <string>
 
-#include "life/cell_pattern.h"
 #include "harness.h"
-#include "pattern_checks.h"
+#include "life/cell_pattern.h"
 #include "life/plaintext.h"
 #include "life/rle.h"
+#include "pattern_checks.h"
 
 int fuzzPlaintext(const uint8_t* data, size_t size) {
   const std::string text(reinterpret_cast<const char*>(data), size);

@@ -6,8 +6,8 @@
 
 #include "editor/rule_panel.h"
 #include "engine/blocks.h"
-#include "life/field.h"
 #include "gfx/screen.h"
+#include "life/field.h"
 #include "platform/core/backend.h"
 #include "platform/core/events.h"
 #include "platform/platform.h"
@@ -60,8 +60,8 @@ void startProgramForFuzzing() {
   }
   // Other harnesses open archives of their own; the description window's
   // picture is put back for every input.
-  static const std::vector<uint8_t> archive =
-      makeArchive({{"PP2.IMG", 0, 0, windowPicture(288, 72)}, {"PP.IMG", 0, 0, windowPicture(288, 72)}});
+  static const std::vector<uint8_t> archive = makeArchive(
+      {{"PP2.IMG", 0, 0, windowPicture(288, 72)}, {"PP.IMG", 0, 0, windowPicture(288, 72)}});
   openArchiveBytes(archive);
 }
 

@@ -11,6 +11,6 @@ const FuzzTarget fuzzTargets[] = {
 const size_t fuzzTargetCount = sizeof fuzzTargets / sizeof fuzzTargets[0];
 
 void fuzzCheckFailed(const char* condition, const char* file, int line) {
-  throw FuzzCheckFailed(std::string(file) + ":" + std::to_string(line) + ": check failed: " +
-                        condition);
+  throw FuzzCheckFailed(std::string(file) + ":" + std::to_string(line) +
+                        ": check failed: " + condition);
 }

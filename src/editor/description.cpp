@@ -36,9 +36,7 @@ void closeWindow(Button& window, Button& saved) {
   releaseButton(&saved);
 }
 
-int lineLength(const char* line) {
-  return static_cast<int>(strnlen(line, LINE_CHARACTERS));
-}
+int lineLength(const char* line) { return static_cast<int>(strnlen(line, LINE_CHARACTERS)); }
 
 }  // namespace
 
@@ -86,7 +84,8 @@ void editDescription() {
     int move = result == EDIT_UP ? -1 : result == EDIT_DOWN || result == EDIT_ACCEPT ? 1 : 0;
     if (move != 0) {
       if (line + move >= 0 && line + move < DESCRIPTION_LINES) line += move;
-      if (lineLength(working[line]) < column) column = static_cast<int16_t>(lineLength(working[line]));
+      if (lineLength(working[line]) < column)
+        column = static_cast<int16_t>(lineLength(working[line]));
     }
   }
   if (store) {

@@ -21,8 +21,8 @@ inline constexpr int CLRS_BUTTON = 4;
 inline constexpr int LARGE_BUTTON = 5;
 inline constexpr int MEDIUM_BUTTON = 6;
 inline constexpr int SMALL_BUTTON = 7;
-inline constexpr int FIRST_NEIGHBOUR_BUTTON = 8;   // 8 toggles
-inline constexpr int FIRST_DIGIT_BUTTON = 16;      // 9 birth digits, then 9 survival digits
+inline constexpr int FIRST_NEIGHBOUR_BUTTON = 8;  // 8 toggles
+inline constexpr int FIRST_DIGIT_BUTTON = 16;     // 9 birth digits, then 9 survival digits
 inline constexpr int FILE_BUTTON = 34;
 inline constexpr int CLEAR_BUTTON = 35;
 inline constexpr int CUT_BUTTON = 36;
@@ -31,8 +31,7 @@ inline constexpr int ABOUT_BUTTON = 38;
 inline constexpr int DESCRIPTION_BUTTON = 40;
 inline constexpr int SLOWER_BUTTON = 41;
 inline constexpr int FASTER_BUTTON = 42;
-inline constexpr int FIRST_SCHEME_BUTTON = 43;     // 16 squares
-
+inline constexpr int FIRST_SCHEME_BUTTON = 43;  // 16 squares
 
 extern Button editorButtons[EDITOR_BUTTON_COUNT];
 extern Button speedPictures[4];

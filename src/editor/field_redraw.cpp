@@ -2,16 +2,16 @@
 
 #include "engine/blocks.h"
 #include "engine/display.h"
-#include "life/field.h"
 #include "gfx/layout.h"
 #include "input/cursor.h"
+#include "life/field.h"
 #include "state/state.h"
 
 namespace {
 
 int drawActiveField() {
-  return drawField(fieldOriginCol, fieldOriginRow, fieldWords, fieldRows, layout::FIELD_X1, layout::FIELD_Y1, fieldSize,
-                   screenBuffer());
+  return drawField(fieldOriginCol, fieldOriginRow, fieldWords, fieldRows, layout::FIELD_X1,
+                   layout::FIELD_Y1, fieldSize, screenBuffer());
 }
 
 }  // namespace
@@ -40,7 +40,8 @@ int redrawFieldFull() {
 void blankFieldArea() {
   hideCursor();
   using namespace layout;
-  if (uint8_t* buffer = screenBuffer()) fillRectInBuffer(buffer, FIELD_X1, FIELD_Y1, FIELD_X2, FIELD_Y2, 0);
+  if (uint8_t* buffer = screenBuffer())
+    fillRectInBuffer(buffer, FIELD_X1, FIELD_Y1, FIELD_X2, FIELD_Y2, 0);
   fillRect(FIELD_X1, FIELD_Y1, FIELD_X2, FIELD_Y2, 0);
   showCursor();
 }

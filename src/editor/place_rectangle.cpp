@@ -55,10 +55,18 @@ int placeRectangle(int16_t& col, int16_t& row, int words, int rows, int maxCol, 
         showCursor();
         return 1;
       case Action::Cancel: showCursor(); return 0;
-      case Action::Left: if (dc > 0) --dc; break;
-      case Action::Right: if (dc < maxCol) ++dc; break;
-      case Action::Up: if (dr > 0) --dr; break;
-      case Action::Down: if (dr < maxRow) ++dr; break;
+      case Action::Left:
+        if (dc > 0) --dc;
+        break;
+      case Action::Right:
+        if (dc < maxCol) ++dc;
+        break;
+      case Action::Up:
+        if (dr > 0) --dr;
+        break;
+      case Action::Down:
+        if (dr < maxRow) ++dr;
+        break;
     }
   }
 }

@@ -14,5 +14,5 @@ extern uint8_t* neighbourBinding[8];
 void bindNeighbourButtons();
 void drawNeighbourButtons();
 void drawRuleButtons();
-void toggleNeighbour(int k);      // k 0 to 7
-void toggleRuleDigit(int i);      // 0 to 8 birth digits, 9 to 17 survival digits
+void toggleNeighbour(int k);  // k 0 to 7
+void toggleRuleDigit(int i);  // 0 to 8 birth digits, 9 to 17 survival digits

@@ -7,11 +7,11 @@
 #include "editor/schemes.h"
 #include "editor/speed.h"
 #include "engine/display.h"
-#include "life/field.h"
-#include "life/step.h"
 #include "gfx/palette.h"
 #include "input/cursor.h"
 #include "input/dispatch.h"
+#include "life/field.h"
+#include "life/step.h"
 #include "music/music.h"
 #include "platform/platform.h"
 #include "state/fatal.h"
@@ -24,9 +24,18 @@ namespace {
 
 void startRunMusic() {
   switch (fieldSize) {
-    case MediumCells: currentMusic = MusicRunMedium; playMusic("qz_run_m"); break;
-    case SmallCells: currentMusic = MusicRunSmall; playMusic("qz_run_s"); break;
-    default: currentMusic = MusicRunLarge; playMusic("qz_run_l"); break;
+    case MediumCells:
+      currentMusic = MusicRunMedium;
+      playMusic("qz_run_m");
+      break;
+    case SmallCells:
+      currentMusic = MusicRunSmall;
+      playMusic("qz_run_s");
+      break;
+    default:
+      currentMusic = MusicRunLarge;
+      playMusic("qz_run_l");
+      break;
   }
 }
 
@@ -36,11 +45,9 @@ void takeRunClicks() {
   for (int id = FIRST_SCHEME_BUTTON; id < FIRST_SCHEME_BUTTON + SCHEME_COUNT; ++id)
     if (buttonHit(&editorButtons[id])) selectColourScheme(id - FIRST_SCHEME_BUTTON);
   if (buttonHit(&editorButtons[CLRS_BUTTON])) toggleColourCycling();
-  if (buttonHit(&editorButtons[SLOWER_BUTTON]) &&
-      trackButtonPress(&editorButtons[SLOWER_BUTTON]))
+  if (buttonHit(&editorButtons[SLOWER_BUTTON]) && trackButtonPress(&editorButtons[SLOWER_BUTTON]))
     speedSlower();
-  if (buttonHit(&editorButtons[FASTER_BUTTON]) &&
-      trackButtonPress(&editorButtons[FASTER_BUTTON]))
+  if (buttonHit(&editorButtons[FASTER_BUTTON]) && trackButtonPress(&editorButtons[FASTER_BUTTON]))
     speedFaster();
   clickPending = 0;
 }
@@ -50,8 +57,8 @@ void onePass() {
 
   if (!(idleWhenStable == 1 && stableState == 1)) {
     if (stableState == 2) stableState = 0;
-    stepGeneration(birthFlags, survivalFlags, neighbourFlags, fieldWords, fieldRows,
-                   fieldOriginCol, fieldOriginRow);
+    stepGeneration(birthFlags, survivalFlags, neighbourFlags, fieldWords, fieldRows, fieldOriginCol,
+                   fieldOriginRow);
     ++generation;
   }
 

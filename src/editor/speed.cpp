@@ -1,8 +1,8 @@
 #include "editor/speed.h"
 
 #include "editor/editor_screen.h"
-#include "life/cell_sizes.h"
 #include "gfx/palette.h"
+#include "life/cell_sizes.h"
 #include "state/state.h"
 
 namespace {

@@ -2,8 +2,8 @@
 
 #include <cstring>
 
-#include "life/field.h"
 #include "gfx/screen.h"
+#include "life/field.h"
 
 namespace {
 
@@ -20,7 +20,8 @@ inline void putPixel(int x, int y, uint8_t colour) { *screenPixel(x, y) = colour
 // Screen buffers are indexed by the caller's coordinates; a pixel outside the
 // 320 x 200 buffer is dropped rather than written past it.
 inline void putBufferPixel(uint8_t* buffer, int x, int y, uint8_t colour) {
-  if (x >= 0 && x < BUFFER_WIDTH && y >= 0 && y < BUFFER_HEIGHT) buffer[y * BUFFER_WIDTH + x] = colour;
+  if (x >= 0 && x < BUFFER_WIDTH && y >= 0 && y < BUFFER_HEIGHT)
+    buffer[y * BUFFER_WIDTH + x] = colour;
 }
 
 void drawCell(int mode, int px, int py, bool live, uint8_t* buffer) {
@@ -36,12 +37,8 @@ void drawCell(int mode, int px, int py, bool live, uint8_t* buffer) {
       for (int dy = 0; dy < 2; ++dy)
         for (int dx = 0; dx < 2; ++dx) putPixel(px + dx, py + dy, colour);
       break;
-    case DRAW_SMALL:
-      putBufferPixel(buffer, px, py, colour);
-      break;
-    default:
-      putPixel(px, py, colour);
-      break;
+    case DRAW_SMALL: putBufferPixel(buffer, px, py, colour); break;
+    default: putPixel(px, py, colour); break;
   }
 }
 

@@ -1,11 +1,11 @@
 #include "files/file_list.h"
 
+#include <strings.h>
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <queue>
-#include <strings.h>
 #include <system_error>
 #include <utility>
 #include <vector>
@@ -102,7 +102,8 @@ bool findPatternFile(const char* stem, std::string* fileName) {
     std::string name = it->path().filename().string(), found, extension;
     // Only a .lf file: a save never writes over an RLE or plaintext file.
     if (splitPatternFileName(name, &found, &extension) &&
-        patternFileKind(extension.c_str()) == PatternFileKind::Lf && strcasecmp(found.c_str(), stem) == 0) {
+        patternFileKind(extension.c_str()) == PatternFileKind::Lf &&
+        strcasecmp(found.c_str(), stem) == 0) {
       *fileName = name;
       return true;
     }

@@ -49,7 +49,8 @@ void drawFormatTag(int r, bool highlighted) {
   hideCursor();
   for (int row = 0; row < 5; ++row)
     for (int col = 0; col < 3; ++col)
-      if (tag[row][col] == '#') fillRect(x + col, y + row, x + col, y + row, highlighted ? 152 : 111);
+      if (tag[row][col] == '#')
+        fillRect(x + col, y + row, x + col, y + row, highlighted ? 152 : 111);
   showCursor();
 }
 
@@ -117,10 +118,8 @@ int choose() {
   showPatternName(entry);
   if (patternFileKind(extension) == PatternFileKind::Lf)
     std::snprintf(currentFileName, FILE_NAME_BYTES, "%.8s.%.2s", entry, extension);
-  else if (listedLfEntry(entry) != nullptr)
-    currentFileName[0] = 0;
-  else
-    std::snprintf(currentFileName, FILE_NAME_BYTES, "%.8s.lf", entry);
+  else if (listedLfEntry(entry) != nullptr) currentFileName[0] = 0;
+  else std::snprintf(currentFileName, FILE_NAME_BYTES, "%.8s.lf", entry);
   closeWindow();
   patternModified = 0;
   return 1;
@@ -205,11 +204,8 @@ int openFileSelector() {
           scrollListUp();
         }
         break;
-      case PANEL_CANCEL:
-        closeWindow();
-        return 0;
-      case PANEL_NONE:
-        break;
+      case PANEL_CANCEL: closeWindow(); return 0;
+      case PANEL_NONE: break;
       default: {
         int r = result - FIRST_ROW;
         if (r >= (fileCount < FILE_ROWS ? fileCount : FILE_ROWS) || visibleNames[r][0] == 0) break;

@@ -8,10 +8,10 @@
 #include "editor/rule_panel.h"
 #include "editor/schemes.h"
 #include "engine/display.h"
-#include "life/field.h"
-#include "platform/core/replace_file.h"
 #include "files/step_history.h"
 #include "input/cursor.h"
+#include "life/field.h"
+#include "platform/core/replace_file.h"
 #include "state/state.h"
 #include "ui/messages.h"
 
@@ -173,7 +173,8 @@ int savePattern(const char* name) {
   }
   if (!name || name[0] == 0) return 0;
   setFieldDimensions(fieldSize);
-  LfPattern p = currentPatternRecord(fieldSize, fieldWords, fieldRows, fieldOriginCol, fieldOriginRow);
+  LfPattern p =
+      currentPatternRecord(fieldSize, fieldWords, fieldRows, fieldOriginCol, fieldOriginRow);
   // Written beside the old file and renamed over it once complete: a failed
   // save leaves the old file as it was. Once written, nothing is left to lose.
   if (writePatternFile(name, encodeLf(p), true) != 1) return 0;

@@ -1,9 +1,9 @@
 #include "files/pattern_import.h"
 
+#include <sys/stat.h>
 #include <cstdio>
 #include <cstring>
 #include <string>
-#include <sys/stat.h>
 
 #include "files/file_list.h"
 #include "files/pattern_files.h"
@@ -78,7 +78,8 @@ void saveNameFor(const char* fileName, char* name, int bytes) {
       kindOf(fileName) == PatternFileKind::Lf ? std::string(base) : stem + ".lf";
   // A file of that name in the current folder that is not the one opened is
   // another pattern: F2 must not write over it.
-  struct stat opened {}, existing {};
+  struct stat opened {
+  }, existing{};
   if (::stat(target.c_str(), &existing) == 0 &&
       (::stat(fileName, &opened) != 0 || opened.st_dev != existing.st_dev ||
        opened.st_ino != existing.st_ino))

@@ -30,8 +30,7 @@ NamedSave saveUnderTypedName() {
   std::string existing;
   if (const char* entry = listedLfEntry(buffer))
     existing = std::string(entry) + "." + fileExtensionOf(entry);
-  else
-    findPatternFile(buffer, &existing);
+  else findPatternFile(buffer, &existing);
   if (!existing.empty() && confirmOverwrite(buffer) == 0) {
     startCursor();
     return NamedSave::Cancelled;
@@ -46,6 +45,7 @@ NamedSave saveUnderTypedName() {
 }
 
 bool saveChanges() {
-  if (patternUnlocked != 0 && currentFileName[0] == 0) return saveUnderTypedName() == NamedSave::Saved;
+  if (patternUnlocked != 0 && currentFileName[0] == 0)
+    return saveUnderTypedName() == NamedSave::Saved;
   return savePattern(currentFileName) == 1;
 }

@@ -1,5 +1,6 @@
 #include "files/step_history.h"
 
+#include <unistd.h>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
@@ -7,15 +8,14 @@
 #include <filesystem>
 #include <string>
 #include <system_error>
-#include <unistd.h>
 
 #include "editor/field_redraw.h"
 #include "engine/display.h"
+#include "files/pattern_files.h"
+#include "gfx/palette.h"
 #include "life/field.h"
 #include "life/step.h"
 #include "platform/core/host_files.h"
-#include "files/pattern_files.h"
-#include "gfx/palette.h"
 #include "state/state.h"
 #include "ui/messages.h"
 
@@ -47,7 +47,8 @@ void removeFolderOnSignal(int signal) {
   if (signalFolder[0]) {
     char pid[16];
     size_t n = 0;
-    for (long v = ::getpid(); v > 0 && n < sizeof pid - 1; v /= 10) pid[n++] = static_cast<char>('0' + v % 10);
+    for (long v = ::getpid(); v > 0 && n < sizeof pid - 1; v /= 10)
+      pid[n++] = static_cast<char>('0' + v % 10);
     char pidText[16];
     for (size_t i = 0; i < n; ++i) pidText[i] = pid[n - 1 - i];
     pidText[n] = '\0';
@@ -172,7 +173,8 @@ int backStep() {
   // A file that cannot be deleted is told of and left to the folder's removal
   // at the end; the pattern on the screen is the user's and stays. One that is
   // already gone is what the deletion wanted.
-  if (std::remove(stepFilePath(backStepCount)) != 0 && errno != ENOENT) std::perror("Remove in BackStepItem():");
+  if (std::remove(stepFilePath(backStepCount)) != 0 && errno != ENOENT)
+    std::perror("Remove in BackStepItem():");
   if (colourCycling == 1) {
     if (colourStep > 1) --colourStep;
     setCellColour(colourStep);

@@ -50,8 +50,8 @@ void saveRect(int x, int y, int width, int height, Image* destination) {
     vram::load(row, pixels, static_cast<size_t>(width));
 }
 
-void blitImageToImage(int sx, int sy, int width, int height, int dx, int dy,
-                      const Image* source, Image* destination, uint8_t key) {
+void blitImageToImage(int sx, int sy, int width, int height, int dx, int dy, const Image* source,
+                      Image* destination, uint8_t key) {
   int destWidth = imageWidth(destination), destHeight = imageHeight(destination);
   int sourceWidth = imageWidth(source);
   int run = width + dx > destWidth ? destWidth - dx : width;

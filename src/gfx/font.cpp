@@ -7,7 +7,9 @@
 namespace {
 
 // Text bytes index the font as unsigned values: the Cyrillic letters live at 80h and above.
-const uint8_t* glyphOf(char ch) { return builtinFont + static_cast<unsigned>(static_cast<uint8_t>(ch)) * 8; }
+const uint8_t* glyphOf(char ch) {
+  return builtinFont + static_cast<unsigned>(static_cast<uint8_t>(ch)) * 8;
+}
 
 // One opaque cell; offsets wrap within video memory.
 void paintCell(long topLeft, const uint8_t* glyph, uint8_t fg, uint8_t bg) {
@@ -21,7 +23,8 @@ void paintCell(long topLeft, const uint8_t* glyph, uint8_t fg, uint8_t bg) {
 }  // namespace
 
 void drawText(int x, int y, const char* text, uint8_t fg, uint8_t bg) {
-  for (; *text != '\0'; ++text, x += 8) paintCell(vram::pixelOffset(drawTarget, x, y), glyphOf(*text), fg, bg);
+  for (; *text != '\0'; ++text, x += 8)
+    paintCell(vram::pixelOffset(drawTarget, x, y), glyphOf(*text), fg, bg);
 }
 
 void drawTextInImage(int x, int y, const char* text, Image* image, uint8_t colour) {

@@ -384,17 +384,17 @@ constexpr std::array<uint8_t, 2048> packFont() {
   for (int band = 0; band < BAND_COUNT; ++band) {
     for (int row = 0; row < 8; ++row) {
       const char* line = fontArt[band][row];
-      if (artLength(line) != ROW_CHARS) throw "font art: a row must hold eight glyphs of eight pixels";
+      if (artLength(line) != ROW_CHARS)
+        throw "font art: a row must hold eight glyphs of eight pixels";
       for (int g = 0; g < GLYPHS_PER_BAND; ++g) {
         uint8_t bits = 0;
         for (int c = 0; c < 8; ++c) {
           char pixel = line[g * 9 + c];
-          if (pixel == '#')
-            bits = static_cast<uint8_t>(bits | (0x80 >> c));
-          else if (pixel != '.')
-            throw "font art: pixels are '#' or '.'";
+          if (pixel == '#') bits = static_cast<uint8_t>(bits | (0x80 >> c));
+          else if (pixel != '.') throw "font art: pixels are '#' or '.'";
         }
-        if (g + 1 < GLYPHS_PER_BAND && line[g * 9 + 8] != ' ') throw "font art: glyphs are one space apart";
+        if (g + 1 < GLYPHS_PER_BAND && line[g * 9 + 8] != ' ')
+          throw "font art: glyphs are one space apart";
         font[static_cast<std::size_t>(((band * GLYPHS_PER_BAND + g) * 8) + row)] = bits;
       }
     }
@@ -408,12 +408,15 @@ constexpr std::array<uint8_t, 2048> packed = packFont();
 
 // The font is a plain array for its users; its 2048 initialisers are spelled
 // out from the packed art so that it stays constant data.
-#define FONT_8(i) packed[i], packed[i + 1], packed[i + 2], packed[i + 3], \
-                  packed[i + 4], packed[i + 5], packed[i + 6], packed[i + 7]
-#define FONT_64(i) FONT_8(i), FONT_8(i + 8), FONT_8(i + 16), FONT_8(i + 24), \
-                   FONT_8(i + 32), FONT_8(i + 40), FONT_8(i + 48), FONT_8(i + 56)
-#define FONT_512(i) FONT_64(i), FONT_64(i + 64), FONT_64(i + 128), FONT_64(i + 192), \
-                    FONT_64(i + 256), FONT_64(i + 320), FONT_64(i + 384), FONT_64(i + 448)
+#define FONT_8(i)                                                                       \
+  packed[i], packed[i + 1], packed[i + 2], packed[i + 3], packed[i + 4], packed[i + 5], \
+      packed[i + 6], packed[i + 7]
+#define FONT_64(i)                                                                          \
+  FONT_8(i), FONT_8(i + 8), FONT_8(i + 16), FONT_8(i + 24), FONT_8(i + 32), FONT_8(i + 40), \
+      FONT_8(i + 48), FONT_8(i + 56)
+#define FONT_512(i)                                                                  \
+  FONT_64(i), FONT_64(i + 64), FONT_64(i + 128), FONT_64(i + 192), FONT_64(i + 256), \
+      FONT_64(i + 320), FONT_64(i + 384), FONT_64(i + 448)
 
 const uint8_t builtinFont[2048] = {FONT_512(0), FONT_512(512), FONT_512(1024), FONT_512(1536)};
 

@@ -10,7 +10,7 @@
 namespace layout {
 
 struct Place {
-  int id;            // the button's index in its panel (editor/editor_screen.h, files/file_selector.cpp)
+  int id;  // the button's index in its panel (editor/editor_screen.h, files/file_selector.cpp)
   const char* name;  // picture stem ("run" for "run.img" and "run.put")
   int x, y;
 };
@@ -18,11 +18,11 @@ struct Place {
 // Editor buttons drawn as pictures, in the order of their ids (38 to 42 with
 // 39 left empty).
 inline constexpr Place EDITOR_BUTTONS[] = {
-    {0, "run", 265, 14},      {1, "step", 265, 27},    {2, "exit", 265, 105},
-    {3, "backstep", 265, 40}, {4, "clrs", 76, 185},    {5, "l", 139, 185},
-    {6, "m", 154, 185},       {7, "s", 169, 185},      {34, "file", 265, 53},
-    {35, "clear", 265, 66},   {36, "cut", 265, 79},    {37, "paste", 288, 79},
-    {38, "about", 265, 1},    {40, "psp", 265, 92},    {41, "l_scrol", 264, 125},
+    {0, "run", 265, 14},       {1, "step", 265, 27}, {2, "exit", 265, 105},
+    {3, "backstep", 265, 40},  {4, "clrs", 76, 185}, {5, "l", 139, 185},
+    {6, "m", 154, 185},        {7, "s", 169, 185},   {34, "file", 265, 53},
+    {35, "clear", 265, 66},    {36, "cut", 265, 79}, {37, "paste", 288, 79},
+    {38, "about", 265, 1},     {40, "psp", 265, 92}, {41, "l_scrol", 264, 125},
     {42, "r_scrol", 308, 125},
 };
 

@@ -38,7 +38,8 @@ void installCyclePalette() {
   waitRetrace();
   platform::writeColours(1, 99, cycleSource + 3);
   std::memcpy(colourRing, cycleSource + 3, 99 * 3);
-  for (int k = 1; k <= 99; ++k) std::memcpy(colourRing[COLOUR_RING_SIZE - k], cycleSource + 3 * k, 3);
+  for (int k = 1; k <= 99; ++k)
+    std::memcpy(colourRing[COLOUR_RING_SIZE - k], cycleSource + 3 * k, 3);
 }
 
 void cycleColours() {
@@ -61,7 +62,8 @@ void fadeOut(const uint8_t* table768, int step) {
   setPalette(work);
   int level = 0;
   do {
-    for (int i = 0; i < PALETTE_BYTES; ++i) work[i] = work[i] > step ? static_cast<uint8_t>(work[i] - step) : 0;
+    for (int i = 0; i < PALETTE_BYTES; ++i)
+      work[i] = work[i] > step ? static_cast<uint8_t>(work[i] - step) : 0;
     setPalette(work);
     level += step;
   } while (level < 63);

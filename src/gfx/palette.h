@@ -5,9 +5,9 @@
 
 #include <cstdint>
 
-inline constexpr int PALETTE_BYTES = 768;      // 256 colours of red, green, blue
-inline constexpr int CYCLE_SOURCE_BYTES = 300; // colours 0..99 of a scheme
-inline constexpr int COLOUR_RING_SIZE = 198;   // colours 1..99 and back down again
+inline constexpr int PALETTE_BYTES = 768;       // 256 colours of red, green, blue
+inline constexpr int CYCLE_SOURCE_BYTES = 300;  // colours 0..99 of a scheme
+inline constexpr int COLOUR_RING_SIZE = 198;    // colours 1..99 and back down again
 
 void setPalette(const uint8_t* table768);
 void setPaletteRange(int first, int count, const uint8_t* rgb);

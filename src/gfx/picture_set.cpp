@@ -13,7 +13,8 @@ int indexPictureSet(const uint8_t* set, size_t size, const Image** frames, int c
     const Image* record = set + at;
     // The full size, not imageSize's 16 bits: a header that claims more pixels
     // than 65535 bytes hold must not wrap round to a small record.
-    size_t bytes = 4 + static_cast<size_t>(imageWidth(record)) * static_cast<size_t>(imageHeight(record));
+    size_t bytes =
+        4 + static_cast<size_t>(imageWidth(record)) * static_cast<size_t>(imageHeight(record));
     if (bytes > size - at) return 0;
     found.push_back(record);
     at += bytes;

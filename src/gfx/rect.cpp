@@ -9,7 +9,8 @@ void fillRect(int x1, int y1, int x2, int y2, uint8_t colour) {
   int left = std::min(x1, x2), right = std::max(x1, x2);
   int top = std::min(y1, y2), bottom = std::max(y1, y2);
   size_t run = static_cast<size_t>(right - left + 1);
-  for (int y = top; y <= bottom; ++y) vram::fill(vram::pixelOffset(drawTarget, left, y), colour, run);
+  for (int y = top; y <= bottom; ++y)
+    vram::fill(vram::pixelOffset(drawTarget, left, y), colour, run);
 }
 
 // A screen buffer is a plain 64000-byte block, not the wrapping window, so the

@@ -50,8 +50,8 @@ void fillRectInBuffer(uint8_t* buffer, int x1, int y1, int x2, int y2, uint8_t c
 void xorFrame(int x1, int y1, int x2, int y2, uint8_t colour);
 void drawFrame(int x1, int y1, int x2, int y2, uint8_t colour);
 
-void blitImageToImage(int sx, int sy, int width, int height, int dx, int dy,
-                      const Image* source, Image* destination, uint8_t key);
+void blitImageToImage(int sx, int sy, int width, int height, int dx, int dy, const Image* source,
+                      Image* destination, uint8_t key);
 void recolourImage(Image* image, uint8_t from, uint8_t to);
 
 uint16_t pointListSize(const Image* image, uint8_t colour);

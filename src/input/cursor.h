@@ -9,10 +9,10 @@
 
 extern const Image* cursorPicture;
 extern int16_t hotX, hotY;
-extern uint8_t* saveUnder;          // the screen under the drawn cursor, an Image
+extern uint8_t* saveUnder;  // the screen under the drawn cursor, an Image
 extern int16_t saveUnderX, saveUnderY;
 extern int16_t cursorDrawn;
-extern int16_t cursorHideCount;     // 0 visible, below 0 hidden; starts at -1
+extern int16_t cursorHideCount;  // 0 visible, below 0 hidden; starts at -1
 extern int16_t inCursorCode;
 extern int16_t inputActive;
 extern int16_t pointerX, pointerY;  // the program's copy of the pointer position

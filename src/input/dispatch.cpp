@@ -1,10 +1,10 @@
 #include "input/dispatch.h"
 
 #include "engine/display.h"
-#include "life/field.h"
 #include "gfx/layout.h"
 #include "input/cursor.h"
 #include "input/keyboard.h"
+#include "life/field.h"
 #include "music/music.h"
 #include "platform/platform.h"
 #include "state/state.h"
@@ -47,9 +47,7 @@ HotKey upperHotKeys[KEY_F10 - KEY_F1 + 1] = {};
 HotKey ctrlHotKeys[2] = {};
 void (*pressResponder)() = nullptr;
 
-bool isUpperHotKey(int key) {
-  return key == KEY_F1 || key == KEY_F2 || key == KEY_F10;
-}
+bool isUpperHotKey(int key) { return key == KEY_F1 || key == KEY_F2 || key == KEY_F10; }
 
 bool isCtrlHotKey(int key) { return ctrlHeld && (key == KEY_C || key == KEY_V); }
 
@@ -90,7 +88,8 @@ int coverCount = 0;
 
 bool covered(int x, int y) {
   for (int i = 0; i < coverCount && i < MAX_COVERS; ++i)
-    if (x >= covers[i].left && x <= covers[i].right && y >= covers[i].top && y <= covers[i].bottom) return true;
+    if (x >= covers[i].left && x <= covers[i].right && y >= covers[i].top && y <= covers[i].bottom)
+      return true;
   return false;
 }
 
@@ -183,9 +182,18 @@ int editCellAt(InputState* state) {
 
 int takeAnyInput() {
   int any = 0;
-  if (keyPressed) { keyPressed = 0; any = 1; }
-  if (clickPending) { clickPending = 0; any = 1; }
-  if (rightReleased) { rightReleased = 0; any = 1; }
+  if (keyPressed) {
+    keyPressed = 0;
+    any = 1;
+  }
+  if (clickPending) {
+    clickPending = 0;
+    any = 1;
+  }
+  if (rightReleased) {
+    rightReleased = 0;
+    any = 1;
+  }
   return any;
 }
 

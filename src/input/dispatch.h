@@ -16,8 +16,8 @@ extern int16_t keyPressed;
 extern int16_t newStroke;
 
 // Scan codes of the hot keys.
-inline constexpr int KEY_F1 = 59, KEY_F2 = 60, KEY_F3 = 61, KEY_F4 = 62, KEY_F5 = 63,
-                     KEY_F6 = 64, KEY_F7 = 65, KEY_F8 = 66, KEY_F9 = 67, KEY_F10 = 68;
+inline constexpr int KEY_F1 = 59, KEY_F2 = 60, KEY_F3 = 61, KEY_F4 = 62, KEY_F5 = 63, KEY_F6 = 64,
+                     KEY_F7 = 65, KEY_F8 = 66, KEY_F9 = 67, KEY_F10 = 68;
 // With Ctrl held: copy the field, paste a pattern.
 inline constexpr int KEY_C = 46, KEY_V = 47;
 
@@ -47,7 +47,9 @@ void coverScreenArea(int left, int top, int right, int bottom);
 void uncoverScreenArea();
 // A cover for as long as the record lives.
 struct ScreenCover {
-  ScreenCover(int left, int top, int right, int bottom) { coverScreenArea(left, top, right, bottom); }
+  ScreenCover(int left, int top, int right, int bottom) {
+    coverScreenArea(left, top, right, bottom);
+  }
   ~ScreenCover() { uncoverScreenArea(); }
   ScreenCover(const ScreenCover&) = delete;
   ScreenCover& operator=(const ScreenCover&) = delete;

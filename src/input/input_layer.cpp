@@ -22,9 +22,18 @@ InputCallback callback = nullptr;
 void findScreenSize() {
   switch (platform::getVideoMode()) {
     case 0x0D:
-    case 0x13: screenWidth = 320; screenHeight = 200; break;
-    case 0x10: screenWidth = 640; screenHeight = 350; break;
-    case 0x12: screenWidth = 640; screenHeight = 480; break;
+    case 0x13:
+      screenWidth = 320;
+      screenHeight = 200;
+      break;
+    case 0x10:
+      screenWidth = 640;
+      screenHeight = 350;
+      break;
+    case 0x12:
+      screenWidth = 640;
+      screenHeight = 480;
+      break;
     default: break;
   }
 }

@@ -5,12 +5,12 @@
 #include <cstdint>
 
 struct InputState {
-  int16_t key;         // scan code of the last key pressed, without the release bit
+  int16_t key;  // scan code of the last key pressed, without the release bit
   int16_t leftDown;
   int16_t middleDown;
   int16_t rightDown;
-  int16_t x, y;        // pointer position in screen pixels
-  int16_t dx, dy;      // change of x and y by the last move
+  int16_t x, y;    // pointer position in screen pixels
+  int16_t dx, dy;  // change of x and y by the last move
 };
 
 // The mouse driver's own event bits, and the program's key bit.

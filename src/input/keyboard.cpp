@@ -19,7 +19,15 @@ int e1Count = 0;
 
 bool isPointerKey(int k) {
   switch (k) {
-    case 71: case 72: case 73: case 75: case 76: case 77: case 79: case 80: case 81: return true;
+    case 71:
+    case 72:
+    case 73:
+    case 75:
+    case 76:
+    case 77:
+    case 79:
+    case 80:
+    case 81: return true;
     default: return false;
   }
 }
@@ -66,14 +74,26 @@ int pointerKey(int k, bool release) {
   int event = EV_MOVE;
   int h = 0, v = 0;
   switch (k) {
-    case 71: h = -1; v = -1; break;
+    case 71:
+      h = -1;
+      v = -1;
+      break;
     case 72: v = -1; break;
-    case 73: h = 1; v = -1; break;
+    case 73:
+      h = 1;
+      v = -1;
+      break;
     case 75: h = -1; break;
     case 77: h = 1; break;
-    case 79: h = -1; v = 1; break;
+    case 79:
+      h = -1;
+      v = 1;
+      break;
     case 80: v = 1; break;
-    case 81: h = 1; v = 1; break;
+    case 81:
+      h = 1;
+      v = 1;
+      break;
     default:
       if (k == leftButtonKey && inputState.leftDown == 0) {
         inputState.leftDown = 1;

@@ -12,10 +12,11 @@ inline constexpr int MAX_PATTERN_HEIGHT = 162;
 struct CellPattern {
   int width = 0;
   int height = 0;
-  std::vector<uint8_t> live;          // width * height, row by row, 1 for a live cell
-  std::vector<std::string> comments;  // UTF-8: the name lines (#N) first, then the rest in file order
-  size_t names = 0;                   // how many of the comments are name lines
-  std::string ruleText;               // as written in the file; empty when none was
+  std::vector<uint8_t> live;  // width * height, row by row, 1 for a live cell
+  std::vector<std::string>
+      comments;          // UTF-8: the name lines (#N) first, then the rest in file order
+  size_t names = 0;      // how many of the comments are name lines
+  std::string ruleText;  // as written in the file; empty when none was
 
   bool at(int x, int y) const { return live[static_cast<size_t>(y) * width + x] != 0; }
   void set(int x, int y) { live[static_cast<size_t>(y) * width + x] = 1; }

@@ -24,4 +24,3 @@ void appendUtf8(std::string& out, uint32_t codepoint);
 // it. A byte that starts no whole sequence gives U+FFFD and false, and *i
 // moves past that byte alone.
 bool nextUtf8(const std::string& text, size_t* i, uint32_t* codepoint);
-

@@ -106,7 +106,8 @@ void setRule(LfPattern* pattern, const LifeRule& rule) {
 }
 
 std::string fieldDimensions(int fieldSize) {
-  return std::to_string(16 * lfFieldWords(fieldSize)) + "x" + std::to_string(lfFieldRows(fieldSize));
+  return std::to_string(16 * lfFieldWords(fieldSize)) + "x" +
+         std::to_string(lfFieldRows(fieldSize));
 }
 
 std::string fieldSizeName(int fieldSize) {
@@ -174,8 +175,9 @@ bool chooseFieldSize(int width, int height, int requested, const RuleText& rule,
     }
   }
   if (!rule.suffix.empty() && named != size)
-    notes->push_back("the rule's topology :" + rule.suffix + " is not this field; the pattern runs on the " +
-                     fieldDimensions(size) + " torus");
+    notes->push_back("the rule's topology :" + rule.suffix +
+                     " is not this field; the pattern runs on the " + fieldDimensions(size) +
+                     " torus");
   *fieldSize = size;
   return true;
 }

@@ -10,7 +10,6 @@
 #include "life/pattern_names.h"
 #include "life/rule_text.h"
 
-
 // Why a text pattern is refused; each has the line the DISK PROBLEM screen shows.
 enum class TextRefusal { None, NotPattern, TooLarge, RuleNotSupported };
 const char* refusalLine(TextRefusal refusal);

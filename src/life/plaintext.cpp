@@ -36,12 +36,11 @@ bool parseCells(const std::string& text, CellPattern* pattern, std::string* erro
     }
     rows.push_back(line);
   }
-  while (!rows.empty() && rows.back().empty())
-    rows.pop_back();
+  while (!rows.empty() && rows.back().empty()) rows.pop_back();
   size_t width = 0;
   for (const std::string& row : rows) width = std::max(width, row.size());
-  const std::string tooLarge = oversizeReason(static_cast<long long>(width),
-                                              static_cast<long long>(rows.size()));
+  const std::string tooLarge =
+      oversizeReason(static_cast<long long>(width), static_cast<long long>(rows.size()));
   if (!tooLarge.empty()) {
     *error = tooLarge;
     return false;

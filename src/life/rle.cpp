@@ -87,11 +87,12 @@ bool readHeader(const std::string& line, long long* width, long long* height, st
       return true;
     }
     const size_t comma = line.find(',', pos);
-    const std::string value = trim(line.substr(pos, comma == std::string::npos ? n - pos : comma - pos));
+    const std::string value =
+        trim(line.substr(pos, comma == std::string::npos ? n - pos : comma - pos));
     pos = comma == std::string::npos ? n : comma;
     if (key == "x" || key == "y") {
-      if (value.empty() || !std::all_of(value.begin(), value.end(),
-                                        [](char c) { return c >= '0' && c <= '9'; })) {
+      if (value.empty() ||
+          !std::all_of(value.begin(), value.end(), [](char c) { return c >= '0' && c <= '9'; })) {
         *error = "header line \"" + trim(line) + "\": " + key + " is not a number";
         return false;
       }
@@ -153,8 +154,10 @@ bool parseRle(const std::string& text, CellPattern* pattern, std::string* error)
       } else if (c == 'b' || c == '.') {
         x = std::min(RUN_CAP, x + run);
       } else if (isLetter(c)) {
-        if (c >= 'p' && c <= 'y' && k + 1 < line.size() && line[k + 1] >= 'A' && line[k + 1] <= 'X') {
-          *error = "multi-state cells (\"" + line.substr(k, 2) + "\"): Colony's cells have two states";
+        if (c >= 'p' && c <= 'y' && k + 1 < line.size() && line[k + 1] >= 'A' &&
+            line[k + 1] <= 'X') {
+          *error =
+              "multi-state cells (\"" + line.substr(k, 2) + "\"): Colony's cells have two states";
           return false;
         }
         if (y < MAX_PATTERN_HEIGHT)

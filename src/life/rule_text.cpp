@@ -38,14 +38,17 @@ bool readTorus(const std::string& suffix, int* width, int* height) {
   if (comma == std::string::npos) return false;
   const std::string w = suffix.substr(1, comma - 1), h = suffix.substr(comma + 1);
   auto number = [](const std::string& s, int* v) {
-    if (s.empty() || s.size() > 6 || !std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; })) return false;
+    if (s.empty() || s.size() > 6 ||
+        !std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; }))
+      return false;
     *v = std::stoi(s);
     return *v > 0;
   };
   return number(w, width) && number(h, height);
 }
 
-bool parseMap(const std::string& body, const std::string& text, LifeRule* rule, std::string* error) {
+bool parseMap(const std::string& body, const std::string& text, LifeRule* rule,
+              std::string* error) {
   std::string code = body.substr(3);
   while (!code.empty() && code.back() == '=') code.pop_back();
   for (char c : code)
@@ -279,7 +282,8 @@ std::string ruleName(const LifeRule& rule) {
 std::string neighbourNames(const LifeRule& rule) {
   std::string names;
   for (int p = 0; p < 8; ++p)
-    if (rule.neighbours[p] != 0) names += (names.empty() ? "" : " ") + std::string(POSITION_NAME[p]);
+    if (rule.neighbours[p] != 0)
+      names += (names.empty() ? "" : " ") + std::string(POSITION_NAME[p]);
   return names.empty() ? "none" : names;
 }
 

@@ -40,8 +40,9 @@ void prepareRule(const uint8_t* birth, const uint8_t* survival, const uint8_t* n
     prepared.rule.survival[n] = widened(survival[n]);
     conway = conway && (birth[n] != 0) == (n == 3) && (survival[n] != 0) == (n == 2 || n == 3);
   }
-  prepared.shape =
-      conway ? RuleShape::Conway : allCounted ? RuleShape::AllNeighbours : RuleShape::Masked;
+  prepared.shape = conway       ? RuleShape::Conway
+                   : allCounted ? RuleShape::AllNeighbours
+                                : RuleShape::Masked;
 }
 
 }  // namespace

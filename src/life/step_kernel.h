@@ -25,7 +25,7 @@ enum class RuleShape { Conway, AllNeighbours, Masked };
 struct KernelJob {
   uint16_t (*cur)[GRID_WORDS];   // read (and its wrap rows written)
   uint16_t (*next)[GRID_WORDS];  // written
-  int words, rows, col, row;  // a window that lies in the grid
+  int words, rows, col, row;     // a window that lies in the grid
   RuleShape shape;
   StepRule rule;
 };

@@ -57,7 +57,8 @@ RuleLanes<typename L::V> ruleLanes(const StepRule& rule) {
     r.base[p] = L::splat(dead[n]);
     r.baseIfLive[p] = L::splat(static_cast<uint16_t>(dead[n] ^ live[n]));
     r.step[p] = L::splat(static_cast<uint16_t>(dead[n] ^ dead[n + 1]));
-    r.stepIfLive[p] = L::splat(static_cast<uint16_t>(dead[n] ^ live[n] ^ dead[n + 1] ^ live[n + 1]));
+    r.stepIfLive[p] =
+        L::splat(static_cast<uint16_t>(dead[n] ^ live[n] ^ dead[n + 1] ^ live[n + 1]));
   }
   r.eightBase = L::splat(dead[8]);
   r.eightIfLive = L::splat(static_cast<uint16_t>(dead[8] ^ live[8]));
@@ -131,7 +132,7 @@ COLONY_INLINE V nextCells(const RuleLanes<V>& r, const Count2<V>& above, const C
 
 template <class L, int W, RuleShape S>
 COLONY_INLINE RowSums<typename L::V> sumsOfRow(const RuleLanes<typename L::V>& r,
-                                                const typename L::V& v) {
+                                               const typename L::V& v) {
   using V = typename L::V;
   const V left = (v >> 1) | (L::template prevWords<W>(v) << 15);
   const V right = (v << 1) | (L::template nextWords<W>(v) >> 15);

@@ -9,7 +9,7 @@
 extern int16_t musicEnabled;  // the user wants music (F3 inverts it)
 extern int16_t cardPresent;
 extern int16_t songLoaded;
-extern int16_t loopSongs;     // a piece started from now on repeats at its end
+extern int16_t loopSongs;  // a piece started from now on repeats at its end
 
 int detectMusicCard();
 // name: a piece name such as "qz_mood"; its song is name + ".mus", its bank name + ".snd".

@@ -99,9 +99,9 @@ inline constexpr int MOUSE_MID_UP = 0x40;
 // dx, dy the motion since the last event.
 using MouseHandler = void (*)(int mask, int buttons, int x, int y, int dx, int dy);
 
-int mouseReset();                    // function 0: nonzero when a driver is present
-void mouseHideCursor();              // function 2
-void mouseSetPosition(int x, int y); // function 4: also warps the host pointer
+int mouseReset();                       // function 0: nonzero when a driver is present
+void mouseHideCursor();                 // function 2
+void mouseSetPosition(int x, int y);    // function 4: also warps the host pointer
 void mouseSetRangeX(int min, int max);  // function 7 (inclusive)
 void mouseSetRangeY(int min, int max);  // function 8 (inclusive)
 void mouseSetHandler(int mask, MouseHandler handler);  // function 0Ch; mask 0 removes it
@@ -120,15 +120,15 @@ uint16_t biosReadKey();   // waits (polling) for a key and takes it
 
 // ---------------------------------------------------------------- AdLib driver
 namespace adlib {
-int detect();           // 1 when an FM card (the emulated one) is there, else 0
+int detect();  // 1 when an FM card (the emulated one) is there, else 0
 void installTimer();
 // The driver copies nothing it needs later from the caller: it keeps its own
 // copies of both blocks. Returns 1.
 int setSong(const uint8_t* song, size_t songSize, const uint8_t* bank, size_t bankSize);
-void start();           // starts at the first event unless a song is already playing
-void setLooping();      // the song starts again at its end
-int isPlaying();        // 1 from start until a non-looping song ends or is stopped
-void stop();            // playback ends, every voice silenced
+void start();       // starts at the first event unless a song is already playing
+void setLooping();  // the song starts again at its end
+int isPlaying();    // 1 from start until a non-looping song ends or is stopped
+void stop();        // playback ends, every voice silenced
 void restoreTimer();
 }  // namespace adlib
 

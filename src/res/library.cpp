@@ -42,9 +42,7 @@ bool readAt(uint32_t offset, uint8_t* destination, size_t size) {
 }
 
 // malloc(0) may give nullptr; an empty entry is still a successful load.
-uint8_t* allocate(size_t size) {
-  return static_cast<uint8_t*>(std::malloc(size == 0 ? 1 : size));
-}
+uint8_t* allocate(size_t size) { return static_cast<uint8_t*>(std::malloc(size == 0 ? 1 : size)); }
 
 }  // namespace
 
@@ -71,9 +69,8 @@ int openLibrary(const char* path) {
 
   // The count is trusted only as far as the file holds whole entries.
   long count = static_cast<int16_t>(readU16(lib.header + LIBRARY_COUNT_OFFSET));
-  const long fits = size >= LIBRARY_HEADER_BYTES
-                        ? (size - LIBRARY_HEADER_BYTES) / LIBRARY_ENTRY_BYTES
-                        : 0;
+  const long fits =
+      size >= LIBRARY_HEADER_BYTES ? (size - LIBRARY_HEADER_BYTES) / LIBRARY_ENTRY_BYTES : 0;
   count = std::clamp(count, 0L, fits);
   if (headerRead < LIBRARY_HEADER_BYTES || count == 0) return 1;
 
@@ -85,8 +82,8 @@ int openLibrary(const char* path) {
   for (size_t i = 0; i < entries; ++i) {
     const LibraryEntry e = parseEntry(raw.data() + i * LIBRARY_ENTRY_BYTES);
     const bool terminated = std::memchr(e.name, 0, LIBRARY_NAME_BYTES) != nullptr;
-    const bool inside = static_cast<uint64_t>(e.offset) + e.storedSize <=
-                        static_cast<uint64_t>(size);
+    const bool inside =
+        static_cast<uint64_t>(e.offset) + e.storedSize <= static_cast<uint64_t>(size);
     lib.directory.push_back(e);
     lib.usable.push_back(terminated && inside);
   }

@@ -11,8 +11,7 @@ uint8_t lzssWindow[LZSS_WINDOW];
 
 }  // namespace
 
-size_t unpackLzssBounded(const uint8_t* source, size_t n, uint8_t* destination,
-                         size_t capacity) {
+size_t unpackLzssBounded(const uint8_t* source, size_t n, uint8_t* destination, size_t capacity) {
   // Only the first 4078 positions are reset: the last 18 keep what the previous
   // decoding left there. A stream made by our encoder never reads them before
   // writing them, so this only shows with a foreign or damaged stream.

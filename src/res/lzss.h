@@ -18,5 +18,4 @@ void unpackLzss(const uint8_t* source, uint8_t* destination, int n);
 // Decodes n stream bytes into destination but stops once capacity bytes have been
 // produced, so a damaged stream cannot run past the buffer. Returns the number of
 // bytes written.
-size_t unpackLzssBounded(const uint8_t* source, size_t n, uint8_t* destination,
-                         size_t capacity);
+size_t unpackLzssBounded(const uint8_t* source, size_t n, uint8_t* destination, size_t capacity);

@@ -24,7 +24,7 @@ constexpr int WORD_TOP = 12;
 constexpr uint8_t TEXTURE_COLOUR = 12;   // the word's pixels that show "life.img"
 constexpr uint8_t BACKDROP_COLOUR = 11;  // the word's pixels that show the screen saved under it
 constexpr int POINT_BYTES = 5;
-constexpr int POINT_LIST_SPARE = 8;      // the list's header and spare, in points
+constexpr int POINT_LIST_SPARE = 8;  // the list's header and spare, in points
 
 struct LetterPlace {
   int animation;
@@ -89,7 +89,8 @@ void loadLetterSet(TitleHoldings& held) {
 // more than 13099 pixels of one colour would wrap it and the list would be
 // built past its memory, so the memory is sized from the full count.
 uint8_t* buildList(const Image* picture, uint8_t colour) {
-  size_t pixels = static_cast<size_t>(imageWidth(picture)) * static_cast<size_t>(imageHeight(picture));
+  size_t pixels =
+      static_cast<size_t>(imageWidth(picture)) * static_cast<size_t>(imageHeight(picture));
   size_t points = 0;
   for (size_t i = 0; i < pixels; ++i)
     if (picture[4 + i] == colour) ++points;
@@ -149,7 +150,8 @@ int animateLetter(int x, int y, Image* saveBuffer, Image* workBuffer, const Imag
     blitImageToImage(0, 0, imageWidth(frame), imageHeight(frame), 0, 0, frame, workBuffer,
                      LETTER_KEY);
     drawImage(x, y, workBuffer);
-    while (platform::biosTicks() == start) platform::waitUntil(platform::tickStartMicros(start + 1));
+    while (platform::biosTicks() == start)
+      platform::waitUntil(platform::tickStartMicros(start + 1));
     if (takeAnyInput()) return 0;
   }
   return 1;

@@ -11,7 +11,7 @@ inline constexpr int LETTER_HEIGHT = 35;
 inline constexpr int LETTER_BUFFER_BYTES = 1511;  // a 43 by 35 Image and 2 spare bytes
 inline constexpr int LETTER_FRAMES = 9;
 inline constexpr int LETTER_ANIMATIONS = 6;
-inline constexpr uint8_t LETTER_KEY = 153;        // transparent in a letter's frames
+inline constexpr uint8_t LETTER_KEY = 153;  // transparent in a letter's frames
 
 // Runs the whole sequence; returns when it has ended or been cut short. The
 // screen is black and everything the sequence loaded is released again.

@@ -6,17 +6,17 @@
 
 #include "editor/field_redraw.h"
 #include "editor/rule_panel.h"
-#include "life/cell_sizes.h"
-#include "life/field.h"
-#include "life/field_convert.h"
 #include "files/pattern_files.h"
-#include "life/pattern_text.h"
-#include "life/rle.h"
 #include "gfx/layout.h"
 #include "gfx/screen.h"
 #include "input/cursor.h"
 #include "input/dispatch.h"
 #include "input/input_state.h"
+#include "life/cell_sizes.h"
+#include "life/field.h"
+#include "life/field_convert.h"
+#include "life/pattern_text.h"
+#include "life/rle.h"
 #include "platform/platform.h"
 #include "state/state.h"
 #include "ui/messages.h"
@@ -79,8 +79,10 @@ struct Placement {
 // 1 with the rectangle's top-left cell when a left click placed it, 0 when a
 // right click cancelled.
 int placePattern(int width, int height, int* cellX, int* cellY) {
-  Placement p{fieldSize == LargeCells ? 4 : fieldSize == MediumCells ? 2 : 1, 16 * fieldWords,
-              fieldRows, width, height};
+  Placement p{fieldSize == LargeCells    ? 4
+              : fieldSize == MediumCells ? 2
+                                         : 1,
+              16 * fieldWords, fieldRows, width, height};
   clickPending = 0;
   rightReleased = 0;
   hideCursor();
@@ -118,7 +120,8 @@ void pasteFromClipboard() {
   std::string text;
   TextPattern pattern;
   TextRefusal refusal = TextRefusal::NotPattern;
-  if (platform::readClipboard(&text)) refusal = readTextPattern(text, PatternFileKind::None, &pattern);
+  if (platform::readClipboard(&text))
+    refusal = readTextPattern(text, PatternFileKind::None, &pattern);
   if (refusal == TextRefusal::NotPattern) {
     showPasteRefusal("NOT A PATTERN");
     return;

@@ -3,9 +3,9 @@
 #include <cstdio>
 #include <cstring>
 
+#include "life/cp866.h"
 #include "life/field.h"
 #include "music/music.h"
-#include "life/cp866.h"
 #include "state/state.h"
 
 namespace {
@@ -65,23 +65,23 @@ std::string stateJson() {
   std::string out = "{";
   // Every editor-state variable under its own name, in the order of its list.
 #define DUMP_NUMBER(type, name, start) appendNumber(out, #name, name);
-#define DUMP_FLAGS(name, count) \
-  {                             \
-    appendKey(out, #name);      \
+#define DUMP_FLAGS(name, count)    \
+  {                                \
+    appendKey(out, #name);         \
     appendFlags(out, name, count); \
-    out += ',';                 \
+    out += ',';                    \
   }
-#define DUMP_LINES(name, lines, bytes)                  \
-  {                                                     \
-    appendKey(out, #name);                              \
-    appendLines(out, &name[0][0], lines, bytes);        \
-    out += ',';                                         \
+#define DUMP_LINES(name, lines, bytes)           \
+  {                                              \
+    appendKey(out, #name);                       \
+    appendLines(out, &name[0][0], lines, bytes); \
+    out += ',';                                  \
   }
-#define DUMP_TEXT(name, bytes, dumped)  \
-  if (dumped) {                         \
-    appendKey(out, #name);              \
-    appendString(out, name, bytes);     \
-    out += ',';                         \
+#define DUMP_TEXT(name, bytes, dumped) \
+  if (dumped) {                        \
+    appendKey(out, #name);             \
+    appendString(out, name, bytes);    \
+    out += ',';                        \
   }
   EDITOR_STATE(DUMP_NUMBER, DUMP_FLAGS, DUMP_LINES, DUMP_TEXT)
   appendNumber(out, "musicEnabled", musicEnabled ? 1 : 0);

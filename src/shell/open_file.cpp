@@ -3,11 +3,11 @@
 #include <cstring>
 
 #include "editor/rule_panel.h"
+#include "engine/blocks.h"
 #include "files/pattern_import.h"
-#include "life/pattern_text.h"
 #include "files/save_as.h"
 #include "input/cursor.h"
-#include "engine/blocks.h"
+#include "life/pattern_text.h"
 #include "state/state.h"
 #include "ui/dialogs.h"
 

@@ -1,14 +1,13 @@
 #include "shell/startup.h"
 
+#include <strings.h>
 #include <cstdio>
 #include <cstdlib>
-#include <strings.h>
 
 #include "editor/editor_screen.h"
 #include "editor/rule_panel.h"
 #include "engine/blocks.h"
 #include "engine/display.h"
-#include "life/field.h"
 #include "files/step_history.h"
 #include "gfx/font.h"
 #include "gfx/layout.h"
@@ -16,6 +15,7 @@
 #include "gfx/palette_file.h"
 #include "input/cursor.h"
 #include "input/dispatch.h"
+#include "life/field.h"
 #include "music/music.h"
 #include "platform/library_path.h"
 #include "platform/platform.h"

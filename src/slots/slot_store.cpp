@@ -6,11 +6,11 @@
 
 #include "engine/display.h"
 #include "files/pattern_files.h"
-#include "platform/core/replace_file.h"
 #include "gfx/layout.h"
 #include "gfx/screen.h"
 #include "input/cursor.h"
 #include "input/dispatch.h"
+#include "platform/core/replace_file.h"
 #include "platform/platform.h"
 #include "ui/messages.h"
 
@@ -49,7 +49,8 @@ bool takeSlotFileBytes(const uint8_t* bytes, int size) {
     int at = 2 + k * SLOT_BYTES;
     int n = size - at;
     if (n <= 0) break;
-    std::memcpy(patternSlots[k].cells, bytes + at, static_cast<size_t>(n < SLOT_BYTES ? n : SLOT_BYTES));
+    std::memcpy(patternSlots[k].cells, bytes + at,
+                static_cast<size_t>(n < SLOT_BYTES ? n : SLOT_BYTES));
   }
   return size >= SLOT_FILE_BYTES;
 }

@@ -11,9 +11,18 @@ EDITOR_STATE(EDITOR_STATE_NUMBER_DEFINITION, EDITOR_STATE_FLAGS_DEFINITION,
 
 void setFieldDimensions(int size) {
   switch (size) {
-    case 1: fieldWords = 8; fieldRows = 81; break;   // medium cells
-    case 2: fieldWords = 16; fieldRows = 162; break;  // small cells
-    default: fieldWords = 4; fieldRows = 40; break;
+    case 1:
+      fieldWords = 8;
+      fieldRows = 81;
+      break;  // medium cells
+    case 2:
+      fieldWords = 16;
+      fieldRows = 162;
+      break;  // small cells
+    default:
+      fieldWords = 4;
+      fieldRows = 40;
+      break;
   }
 }
 

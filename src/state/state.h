@@ -10,8 +10,13 @@
 #include <cstdint>
 
 enum MusicPiece : int16_t {
-  MusicNone = 0, MusicTitle = 1, MusicMood = 2, MusicRunLarge = 3,
-  MusicRunMedium = 4, MusicRunSmall = 5, MusicAbout = 6
+  MusicNone = 0,
+  MusicTitle = 1,
+  MusicMood = 2,
+  MusicRunLarge = 3,
+  MusicRunMedium = 4,
+  MusicRunSmall = 5,
+  MusicAbout = 6
 };
 
 inline constexpr int DESCRIPTION_LINES = 4;

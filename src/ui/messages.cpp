@@ -37,7 +37,8 @@ void showReasonMessage(const char* heading, const char* reason) {
   hideCursor();
   ScreenCover cover(32, 20, 256, 68);
   Button save = {};
-  saveScreenArea(&save, layout::MESSAGE_X1, layout::MESSAGE_Y1, layout::MESSAGE_X2, layout::MESSAGE_Y2);
+  saveScreenArea(&save, layout::MESSAGE_X1, layout::MESSAGE_Y1, layout::MESSAGE_X2,
+                 layout::MESSAGE_Y2);
   drawMessage(heading);
   if (reason && reason[0]) {
     // Text row 4, between the two lines, centred in the box's 28 columns
@@ -53,7 +54,9 @@ void showReasonMessage(const char* heading, const char* reason) {
   showCursor();
 }
 
-void showDiskProblem(const char* reason) { showReasonMessage("     DISK PROBLEM!         ", reason); }
+void showDiskProblem(const char* reason) {
+  showReasonMessage("     DISK PROBLEM!         ", reason);
+}
 
 void diskProblem() { showDiskProblem(nullptr); }
 

@@ -21,7 +21,8 @@ int length(const char* text, int maxLen) {
 
 void removeAt(char* text, int at, int len) {
   if (at >= len) return;
-  std::memmove(text + at, text + at + 1, static_cast<size_t>(len - at));  // the terminator moves too
+  std::memmove(text + at, text + at + 1,
+               static_cast<size_t>(len - at));  // the terminator moves too
 }
 
 // A character at the caret. With the caret after the last character of a full

@@ -18,9 +18,9 @@ inline constexpr uint16_t KEYCODE_DOWN = 0x5000;
 inline constexpr uint16_t KEYCODE_DELETE = 0x5300;
 
 // What a key handler reports.
-inline constexpr int EDIT_CANCEL = 0;       // Esc
-inline constexpr int EDIT_ACCEPT = 1;       // Enter
-inline constexpr int EDIT_CONTINUE = 2;     // any other key, taken or ignored
+inline constexpr int EDIT_CANCEL = 0;    // Esc
+inline constexpr int EDIT_ACCEPT = 1;    // Enter
+inline constexpr int EDIT_CONTINUE = 2;  // any other key, taken or ignored
 inline constexpr int EDIT_UP = 0x4800;
 inline constexpr int EDIT_DOWN = 0x5000;
 

@@ -48,7 +48,8 @@ inline size_t readRecord(const std::vector<uint8_t>& data, size_t at, Picture& o
   if (data.size() < at + n) return 0;
   out.width = w;
   out.height = h;
-  out.pixels.assign(data.begin() + static_cast<long>(at) + 4, data.begin() + static_cast<long>(at + n));
+  out.pixels.assign(data.begin() + static_cast<long>(at) + 4,
+                    data.begin() + static_cast<long>(at + n));
   return n;
 }
 
@@ -59,7 +60,8 @@ inline Picture picture(const std::string& name) {
     ADD_FAILURE() << "no entry " << name;
     return p;
   }
-  if (readRecord(e->data, 0, p) != e->data.size()) ADD_FAILURE() << name << ": header does not match its length";
+  if (readRecord(e->data, 0, p) != e->data.size())
+    ADD_FAILURE() << name << ": header does not match its length";
   return p;
 }
 

@@ -9,9 +9,9 @@
 namespace {
 
 std::vector<std::string> buttonStems() {
-  std::vector<std::string> s = {"run",  "step",  "exit", "backstep", "l",     "m",     "s",
-                                "cell", "file",  "clear", "cut",     "paste", "about", "psp",
-                                "l_scrol", "r_scrol", "save", "load", "down", "up"};
+  std::vector<std::string> s = {"run",     "step",    "exit",  "backstep", "l",     "m",     "s",
+                                "cell",    "file",    "clear", "cut",      "paste", "about", "psp",
+                                "l_scrol", "r_scrol", "save",  "load",     "down",  "up"};
   for (int d = 0; d <= 8; ++d) {
     s.push_back(std::to_string(d) + "_b");
     s.push_back(std::to_string(d) + "_s");
@@ -20,10 +20,10 @@ std::vector<std::string> buttonStems() {
 }
 
 const char* const SINGLE_PICTURES[] = {
-    "clrs.img",    "clrs.put",    "100.img",     "75.img",       "50.img",      "25.img",     "ow_plank.img",
-    "sa_plank.img", "update.img", "yes.img",      "no.img",      "file_bar.img", "wq_plank.img",
-    "youmust.img", "pp.img",      "pp2.img",      "backgr.img",  "life.img",   "letters.img",
-    "wk_pnl.img",  "f1.img",      "mouse.spr",
+    "clrs.img",     "clrs.put",     "100.img",    "75.img",    "50.img",     "25.img",
+    "ow_plank.img", "sa_plank.img", "update.img", "yes.img",   "no.img",     "file_bar.img",
+    "wq_plank.img", "youmust.img",  "pp.img",     "pp2.img",   "backgr.img", "life.img",
+    "letters.img",  "wk_pnl.img",   "f1.img",     "mouse.spr",
 };
 
 TEST(ArtEntries, EveryPictureTheProgramLoadsIsOneWholeRecord) {

@@ -49,7 +49,8 @@ std::vector<Area> editorAreas() {
   std::vector<Area> areas;
   for (int id = 0; id < EDITOR_BUTTON_COUNT; ++id) {
     const Button& b = editorButtons[id];
-    if (isButton(id)) areas.push_back({"id " + std::to_string(id), b.left, b.top, b.right, b.bottom});
+    if (isButton(id))
+      areas.push_back({"id " + std::to_string(id), b.left, b.top, b.right, b.bottom});
   }
   return areas;
 }
@@ -93,7 +94,8 @@ TEST_F(EditorLayout, HitAreasLieOnTheScreenAndNeverOverlap) {
     EXPECT_LE(a.right, 319);
     EXPECT_LE(a.bottom, 199);
     // Nothing may reach into the field area, where clicks paint cells.
-    EXPECT_FALSE(overlap(a, {"field", layout::FIELD_X1, layout::FIELD_Y1, layout::FIELD_X2, layout::FIELD_Y2}));
+    EXPECT_FALSE(overlap(
+        a, {"field", layout::FIELD_X1, layout::FIELD_Y1, layout::FIELD_X2, layout::FIELD_Y2}));
   }
   for (size_t i = 0; i < areas.size(); ++i)
     for (size_t j = i + 1; j < areas.size(); ++j)
@@ -111,10 +113,12 @@ TEST_F(EditorLayout, ThePointerReachesEveryArea) {
     EXPECT_LE(a.top, yMax);
   }
   EXPECT_NE(pointer.at(0, 0), 0) << "the tip is the hot spot";
-  EXPECT_NE(std::count(pointer.pixels.begin(), pointer.pixels.end(), 0), 0) << "colour 0 is see-through";
+  EXPECT_NE(std::count(pointer.pixels.begin(), pointer.pixels.end(), 0), 0)
+      << "colour 0 is see-through";
 }
 
-void expectShows(const Picture& screen, const Picture& face, int x, int y, const std::string& what) {
+void expectShows(const Picture& screen, const Picture& face, int x, int y,
+                 const std::string& what) {
   int wrong = 0;
   for (int j = 0; j < face.height; ++j)
     for (int i = 0; i < face.width; ++i) {
@@ -129,14 +133,16 @@ TEST_F(EditorLayout, TheBackgroundShowsTheFieldBlackAndEveryFaceInPlace) {
   const Picture panel = picture("wk_pnl.img");
   ASSERT_EQ(panel.width, 320);
   for (int y = layout::FIELD_Y1; y <= layout::FIELD_Y2; ++y)
-    for (int x = layout::FIELD_X1; x <= layout::FIELD_X2; ++x) ASSERT_EQ(panel.at(x, y), 0) << x << ", " << y;
+    for (int x = layout::FIELD_X1; x <= layout::FIELD_X2; ++x)
+      ASSERT_EQ(panel.at(x, y), 0) << x << ", " << y;
   // Each picture button's normal face, where the program puts it, and the
   // fastest speed's picture, which the panel shows at start.
   for (const layout::Place& p : layout::EDITOR_BUTTONS) {
     const Button& b = editorButtons[p.id];
     expectShows(panel, pictureOf(b.upImage), b.left, b.top, p.name);
   }
-  expectShows(panel, pictureOf(speedPictures[0].upImage), speedPictures[0].left, speedPictures[0].top, "100.img");
+  expectShows(panel, pictureOf(speedPictures[0].upImage), speedPictures[0].left,
+              speedPictures[0].top, "100.img");
   // The speed pictures all replace one another at one place.
   const Picture fastest = picture("100.img");
   for (const char* name : {"75.img", "50.img", "25.img"}) {
@@ -186,7 +192,8 @@ TEST(DialogLayout, AnswerButtonsLieOnTheirPlanksWhichShowTheirFaces) {
     const Area on = {c.plank, c.x, c.y, c.x + plank.width - 1, c.y + plank.height - 1};
     EXPECT_LE(on.right, 319);
     EXPECT_LE(on.bottom, 199);
-    const Area a = pictureArea("yes", "yes.img", c.yesX, c.yesY), b = pictureArea("no", "no.img", c.noX, c.noY);
+    const Area a = pictureArea("yes", "yes.img", c.yesX, c.yesY),
+               b = pictureArea("no", "no.img", c.noX, c.noY);
     for (const Area& button : {a, b}) {
       EXPECT_GE(button.left, on.left);
       EXPECT_GE(button.top, on.top);
@@ -226,9 +233,10 @@ TEST(DialogLayout, WindowsStayOnTheScreen) {
     int x, y;
   };
   using namespace layout;
-  for (const Window& w : {Window{"sa_plank.img", SAVE_AS_X, SAVE_AS_Y}, Window{"youmust.img", NOTICE_X, NOTICE_Y},
-                          Window{"file_bar.img", FILES_X, FILES_Y}, Window{"pp.img", DESCR_X, DESCR_Y},
-                          Window{"pp2.img", DESCR_X, DESCR_Y}}) {
+  for (const Window& w :
+       {Window{"sa_plank.img", SAVE_AS_X, SAVE_AS_Y}, Window{"youmust.img", NOTICE_X, NOTICE_Y},
+        Window{"file_bar.img", FILES_X, FILES_Y}, Window{"pp.img", DESCR_X, DESCR_Y},
+        Window{"pp2.img", DESCR_X, DESCR_Y}}) {
     SCOPED_TRACE(w.name);
     const Picture p = picture(w.name);
     EXPECT_LE(w.x + p.width, 320);
@@ -239,13 +247,15 @@ TEST(DialogLayout, WindowsStayOnTheScreen) {
 TEST(DialogLayout, FileSelectorRowsAndButtonsFitInsideItsWindow) {
   const Picture bar = picture("file_bar.img");
   using namespace layout;
-  const Area window = {"file_bar", FILES_X, FILES_Y, FILES_X + bar.width - 1, FILES_Y + bar.height - 1};
+  const Area window = {"file_bar", FILES_X, FILES_Y, FILES_X + bar.width - 1,
+                       FILES_Y + bar.height - 1};
   std::vector<Area> buttons;
-  for (const Place& p : FILE_BUTTONS) buttons.push_back(pictureArea(p.name, std::string(p.name) + ".img", p.x, p.y));
+  for (const Place& p : FILE_BUTTONS)
+    buttons.push_back(pictureArea(p.name, std::string(p.name) + ".img", p.x, p.y));
   std::vector<Area> rows;
   for (int r = 0; r < FILE_ROWS; ++r)
-    rows.push_back({"row " + std::to_string(r), FILE_ROW_X, fileRowY(r), FILE_ROW_X + FILE_ROW_WIDTH,
-                    fileRowY(r) + FILE_ROW_HEIGHT});
+    rows.push_back({"row " + std::to_string(r), FILE_ROW_X, fileRowY(r),
+                    FILE_ROW_X + FILE_ROW_WIDTH, fileRowY(r) + FILE_ROW_HEIGHT});
   for (const char* face : {".img", ".put"})
     for (const char* stem : {"load", "save", "down", "up"}) {
       const Picture p = picture(std::string(stem) + face);
@@ -261,7 +271,8 @@ TEST(DialogLayout, FileSelectorRowsAndButtonsFitInsideItsWindow) {
     }
   for (size_t i = 0; i < buttons.size(); ++i) {
     for (size_t j = i + 1; j < buttons.size(); ++j) EXPECT_FALSE(overlap(buttons[i], buttons[j]));
-    for (const Area& r : rows) EXPECT_FALSE(overlap(buttons[i], r)) << buttons[i].what << " and " << r.what;
+    for (const Area& r : rows)
+      EXPECT_FALSE(overlap(buttons[i], r)) << buttons[i].what << " and " << r.what;
   }
 }
 

@@ -21,10 +21,9 @@ Rgb colour(const std::vector<uint8_t>& p, int i) { return {p[3 * i], p[3 * i + 1
 double luma(Rgb c) { return 0.30 * c.r + 0.59 * c.g + 0.11 * c.b; }
 
 double distance(Rgb a, Rgb b) {
-  return std::sqrt(double((a.r - b.r) * (a.r - b.r) + (a.g - b.g) * (a.g - b.g) + (a.b - b.b) * (a.b - b.b)));
+  return std::sqrt(
+      double((a.r - b.r) * (a.r - b.r) + (a.g - b.g) * (a.g - b.g) + (a.b - b.b) * (a.b - b.b)));
 }
-
-
 
 TEST(Palettes, FixedInterfaceColours) {
   const std::vector<uint8_t> p = palette("main.col");
@@ -37,7 +36,8 @@ TEST(Palettes, FixedInterfaceColours) {
   const struct {
     int fg, bg;
     double contrast;
-  } pairs[] = {{255, 144, 20}, {144, 0, 12}, {255, 0, 40}, {105, 163, 25}, {203, 0, 8}, {156, 0, 30}, {156, 203, 15}};
+  } pairs[] = {{255, 144, 20}, {144, 0, 12}, {255, 0, 40},  {105, 163, 25},
+               {203, 0, 8},    {156, 0, 30}, {156, 203, 15}};
   for (const auto& pair : pairs)
     EXPECT_GE(std::abs(luma(colour(p, pair.fg)) - luma(colour(p, pair.bg))), pair.contrast)
         << pair.fg << " on " << pair.bg;
@@ -54,7 +54,8 @@ TEST(Palettes, SchemesRampSmoothly) {
     SCOPED_TRACE(schemeName(k));
     const std::vector<uint8_t> p = palette(schemeName(k));
     ASSERT_EQ(p.size(), 768u);
-    for (int i = 2; i <= 99; ++i) EXPECT_LE(distance(colour(p, i), colour(p, i - 1)), 5.0) << "colour " << i;
+    for (int i = 2; i <= 99; ++i)
+      EXPECT_LE(distance(colour(p, i), colour(p, i - 1)), 5.0) << "colour " << i;
   }
 }
 
@@ -158,7 +159,8 @@ TEST(Palettes, EachCellColourBelongsToItsScheme) {
 TEST(Palettes, InterfaceAndTitleCarryTheStartingScheme) {
   // The program starts on "12.pal"; the title reveals its colours 1..99 from
   // "life.col" and then cycles those of "12.pal".
-  const std::vector<uint8_t> start = palette("12.pal"), main = palette("main.col"), life = palette("life.col");
+  const std::vector<uint8_t> start = palette("12.pal"), main = palette("main.col"),
+                             life = palette("life.col");
   for (int i = 3; i < 300; ++i) {
     EXPECT_EQ(main[i], start[i]) << i;
     EXPECT_EQ(life[i], start[i]) << i;

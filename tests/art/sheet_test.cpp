@@ -19,7 +19,9 @@ std::pair<int, int> pngSize(const fs::path& path) {
   in.read(reinterpret_cast<char*>(head), sizeof head);
   static const unsigned char SIGNATURE[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
   if (!in || !std::equal(SIGNATURE, SIGNATURE + 8, head)) return {0, 0};
-  auto be = [&](int at) { return (head[at] << 24) | (head[at + 1] << 16) | (head[at + 2] << 8) | head[at + 3]; };
+  auto be = [&](int at) {
+    return (head[at] << 24) | (head[at + 1] << 16) | (head[at + 2] << 8) | head[at + 3];
+  };
   return {be(16), be(20)};
 }
 
@@ -30,7 +32,8 @@ TEST(Sheet, WritesEveryPictureAndTheEditorScreen) {
   EXPECT_EQ(pngSize(dir / "editor.png"), std::make_pair(320, 200));
   for (const LibEntry& e : artEntries()) {
     const std::string& n = e.name;
-    const bool picture = n.size() > 4 && (n.ends_with(".img") || n.ends_with(".put") || n.ends_with(".spr"));
+    const bool picture =
+        n.size() > 4 && (n.ends_with(".img") || n.ends_with(".put") || n.ends_with(".spr"));
     if (!picture && n != "edit") continue;
     SCOPED_TRACE(n);
     EXPECT_NE(pngSize(dir / "pictures" / (n + ".png")).first, 0);
@@ -39,7 +42,8 @@ TEST(Sheet, WritesEveryPictureAndTheEditorScreen) {
 }
 
 TEST(Sheet, RefusesAFolderItCannotWriteInto) {
-  const fs::path file = fs::temp_directory_path() / ("colony_sheet_file_" + std::to_string(::getpid()));
+  const fs::path file =
+      fs::temp_directory_path() / ("colony_sheet_file_" + std::to_string(::getpid()));
   { std::ofstream(file) << "x"; }
   EXPECT_FALSE(writeSheet(artEntries(), (file / "inside").string()));
   fs::remove(file);

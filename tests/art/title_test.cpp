@@ -38,7 +38,8 @@ TEST(Title, EveryRunOfTheWordIsFollowedByAWipingPixel) {
 // texture and then colour-11 pixels from the copy of the background's top
 // rows, both at column width - 1 - n + x and the pixel's own row.
 Picture wordAtRest() {
-  const Picture back = picture("backgr.img"), texture = picture("life.img"), word = picture("letters.img");
+  const Picture back = picture("backgr.img"), texture = picture("life.img"),
+                word = picture("letters.img");
   Picture screen = back;
   for (int n = 1; n <= 316; ++n)
     for (uint8_t pass : {12, 11})
@@ -61,7 +62,9 @@ TEST(Title, TheWordAtRestIsOutlinedAgainstTheCurtain) {
   const Picture screen = wordAtRest();
   const std::vector<uint8_t> colours = palette("life.col");
   ASSERT_EQ(colours.size(), 768u);
-  auto inWord = [&](int x, int y) { return x >= 0 && y >= 0 && x < word.width && y < word.height && word.at(x, y) == 12; };
+  auto inWord = [&](int x, int y) {
+    return x >= 0 && y >= 0 && x < word.width && y < word.height && word.at(x, y) == 12;
+  };
   auto shown = [&](int x, int y) { return luma(colours, screen.at(3 + x, 12 + y)); };
   // Every letter pixel next to the curtain is a dark line: no lighter than
   // the curtain beside it nor than the letter's face behind it.
@@ -70,11 +73,13 @@ TEST(Title, TheWordAtRestIsOutlinedAgainstTheCurtain) {
   for (int y = 0; y < word.height; ++y)
     for (int x = 0; x < word.width; ++x)
       for (int d = 0; d < 4; ++d)
-        if (inWord(x, y) && !inWord(x + dx[d], y + dy[d]) && y + dy[d] >= 0 && y + dy[d] < word.height) {
+        if (inWord(x, y) && !inWord(x + dx[d], y + dy[d]) && y + dy[d] >= 0 &&
+            y + dy[d] < word.height) {
           ++edges;
           ASSERT_LE(shown(x, y), shown(x + dx[d], y + dy[d])) << "edge " << x << ", " << y;
           const int ix = x - 2 * dx[d], iy = y - 2 * dy[d];
-          if (inWord(ix, iy) && inWord(ix - 1, iy) && inWord(ix + 1, iy) && inWord(ix, iy - 1) && inWord(ix, iy + 1)) {
+          if (inWord(ix, iy) && inWord(ix - 1, iy) && inWord(ix + 1, iy) && inWord(ix, iy - 1) &&
+              inWord(ix, iy + 1)) {
             ASSERT_LE(shown(x, y), shown(ix, iy)) << "edge " << x << ", " << y;
           }
         }
@@ -98,7 +103,8 @@ TEST(Title, LetterAnimationsGrowTowardsFrameZero) {
     int previous = 1 << 30;
     for (int f = 0; f <= 8; ++f) {
       const Picture& p = edit[static_cast<size_t>(9 * a + f)];
-      const int shown = static_cast<int>(p.pixels.size() - std::count(p.pixels.begin(), p.pixels.end(), 153));
+      const int shown =
+          static_cast<int>(p.pixels.size() - std::count(p.pixels.begin(), p.pixels.end(), 153));
       EXPECT_GT(shown, 0) << "frame " << f;
       EXPECT_LE(shown, previous) << "frame " << f;
       previous = shown;

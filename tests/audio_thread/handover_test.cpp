@@ -37,9 +37,17 @@ void noWarp(int, int) {}
 void noShutdown(int) {}
 void noSleep(uint64_t deadline) { platform::virtualClock::advanceTo(deadline); }
 
-const platform::Backend threadedBackend = {
-    platform::virtualClock::now, noSleep, nothing, nothing, nothing, noWarp, lockAudio,
-    unlockAudio, noShutdown, nullptr, nullptr};
+const platform::Backend threadedBackend = {platform::virtualClock::now,
+                                           noSleep,
+                                           nothing,
+                                           nothing,
+                                           nothing,
+                                           noWarp,
+                                           lockAudio,
+                                           unlockAudio,
+                                           noShutdown,
+                                           nullptr,
+                                           nullptr};
 
 // What the sound output's callback does for one block.
 void audioCallback(int16_t* block, size_t frames) {
@@ -84,7 +92,8 @@ TEST_P(AudioThread, SongsHandedOverWhileTheCallbackRendersAndNothingItRendersAll
   platform::adlib::installTimer();
   for (int round = 0; round < 24; ++round) {
     const TinySong& song = round % 2 ? second : first;
-    platform::adlib::setSong(song.song.data(), song.song.size(), song.bank.data(), song.bank.size());
+    platform::adlib::setSong(song.song.data(), song.song.size(), song.bank.data(),
+                             song.bank.size());
     platform::adlib::start();
     if (round % 3 == 0) platform::adlib::setLooping();
     // Let the callback render some of it.
@@ -116,7 +125,8 @@ TEST_P(AudioThread, ASongFromItsFirstEventToTheEndOfItsRingAllocatesNothing) {
     callbackAllocations = 0;
     platform::adlib::resetDriver();
     platform::adlib::setCardPresent(true);
-    platform::adlib::setSong(song.song.data(), song.song.size(), song.bank.data(), song.bank.size());
+    platform::adlib::setSong(song.song.data(), song.song.size(), song.bank.data(),
+                             song.bank.size());
     platform::adlib::installTimer();
     platform::adlib::start();
     std::vector<int16_t> block(frames);

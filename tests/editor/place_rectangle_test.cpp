@@ -87,7 +87,8 @@ TEST_F(PlaceRectangleTest, TheOutlineIsDrawnWhileItWaitsAndErasedAfter) {
   EXPECT_TRUE(seenFirst);
   EXPECT_TRUE(seenMoved);
   auto diff = std::mismatch(before.begin(), before.end(), platform::videoMemory);
-  EXPECT_EQ(diff.first, before.end()) << "first change at pixel offset " << (diff.first - before.begin());
+  EXPECT_EQ(diff.first, before.end())
+      << "first change at pixel offset " << (diff.first - before.begin());
   EXPECT_EQ(col, 1);
 }
 

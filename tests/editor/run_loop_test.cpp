@@ -18,7 +18,8 @@ class RunLoopTest : public EditorTest {
     for (auto [c, r] : {std::pair{1, 0}, {2, 1}, {0, 2}, {1, 2}, {2, 2}}) set(c + 10, r + 10);
     setButtonArea(&editorButtons[RUN_BUTTON], 265, 14, 10, 10);
     for (int k = 0; k < SCHEME_COUNT; ++k)
-      setButtonArea(&editorButtons[FIRST_SCHEME_BUTTON + k], 5 + 7 * (k % 8), k < 8 ? 185 : 192, 5, 5);
+      setButtonArea(&editorButtons[FIRST_SCHEME_BUTTON + k], 5 + 7 * (k % 8), k < 8 ? 185 : 192, 5,
+                    5);
     setButtonArea(&editorButtons[STEP_BUTTON], 265, 27, 10, 10);
   }
   static void stopAfter(int ms, int button = 1) {
@@ -58,7 +59,8 @@ TEST_F(RunLoopTest, WithoutRestoreTheLastGenerationStays) {
 }
 
 TEST_F(RunLoopTest, TheRunMusicFollowsTheFieldSize) {
-  for (auto [size, piece] : {std::pair{LargeCells, MusicRunLarge}, {MediumCells, MusicRunMedium},
+  for (auto [size, piece] : {std::pair{LargeCells, MusicRunLarge},
+                             {MediumCells, MusicRunMedium},
                              {SmallCells, MusicRunSmall}}) {
     fieldSize = size;
     setFieldDimensions(size);
@@ -123,7 +125,9 @@ class RunTable : public RunLoopTest {
       case During::Slower: harness::click(268, 129); break;
       case During::Faster: harness::click(312, 129); break;
       case During::StepButton: harness::click(270, 30); break;
-      case During::Survival3: harness::click(layout::SURVIVAL_X[3] + 2, layout::SURVIVAL_Y + 2); break;
+      case During::Survival3:
+        harness::click(layout::SURVIVAL_X[3] + 2, layout::SURVIVAL_Y + 2);
+        break;
     }
   }
 
@@ -224,10 +228,18 @@ uint64_t workingNow() {
   platform::virtualClock::advanceTo(platform::virtualClock::now() + 40);
   return platform::virtualClock::now();
 }
-const platform::Backend workingClock = {
-    workingNow,      harness::sleepUntil, harness::idle,    harness::pump,      harness::nothing,
-    harness::noWarp, harness::nothing,    harness::nothing, harness::noShutdown, nullptr,
-    nullptr,         true};
+const platform::Backend workingClock = {workingNow,
+                                        harness::sleepUntil,
+                                        harness::idle,
+                                        harness::pump,
+                                        harness::nothing,
+                                        harness::noWarp,
+                                        harness::nothing,
+                                        harness::nothing,
+                                        harness::noShutdown,
+                                        nullptr,
+                                        nullptr,
+                                        true};
 
 // The most generations computed between two polls of the run loop.
 int64_t mostGenerationsPerPoll(const platform::Backend& clock) {

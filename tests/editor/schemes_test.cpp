@@ -53,8 +53,12 @@ TEST_F(SchemesTest, TurningCyclingOnRestartsTheColourStep) {
 }
 
 TEST_F(SchemesTest, RuleButtonsShowTheirFlags) {
-  for (int k = 0; k < 8; ++k) editorButtons[8 + k] = {int16_t(267 + 16 * k), 154, int16_t(279 + 16 * k), 166, cellUp.data(), cellDown.data()};
-  for (int i = 0; i < 18; ++i) editorButtons[16 + i] = {int16_t(20 + 13 * i), 100, int16_t(32 + 13 * i), 112, cellUp.data(), cellDown.data()};
+  for (int k = 0; k < 8; ++k)
+    editorButtons[8 + k] = {int16_t(267 + 16 * k), 154, int16_t(279 + 16 * k), 166, cellUp.data(),
+                            cellDown.data()};
+  for (int i = 0; i < 18; ++i)
+    editorButtons[16 + i] = {int16_t(20 + 13 * i), 100, int16_t(32 + 13 * i), 112, cellUp.data(),
+                             cellDown.data()};
   drawNeighbourButtons();
   drawRuleButtons();
   EXPECT_EQ(harness::pixel(270, 157), 131) << "a neighbour that does not count shows pressed";

@@ -1,8 +1,8 @@
 // The run speed: the pause table and the two arrows with their ends.
 #include "editor/speed.h"
 
-#include "life/cell_sizes.h"
 #include "fixture.h"
+#include "life/cell_sizes.h"
 
 namespace {
 
@@ -27,7 +27,8 @@ constexpr uint64_t BUSY_DELAY_UNIT_MICROS = 2000;
 TEST_F(SpeedTest, EachSpeedReachedByTheSlowerArrowPausesItsUnitsForEachCellSize) {
   ASSERT_EQ(speedLevel, 0) << "the run starts at the fastest speed";
   for (const Speed& speed : SPEEDS) {
-    for (auto [size, units] : {std::pair{LargeCells, speed.large}, {MediumCells, speed.medium},
+    for (auto [size, units] : {std::pair{LargeCells, speed.large},
+                               {MediumCells, speed.medium},
                                {SmallCells, speed.small}}) {
       fieldSize = size;
       uint64_t before = platform::nowMicros();

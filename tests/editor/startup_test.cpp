@@ -27,7 +27,8 @@ TEST(CommandLineTest, SlashSTurnsSoundOffAndAnyOtherArgumentSkipsTheTitle) {
       {{"colony", "/sx"}, 0, 1},
   };
   for (const Case& c : cases) {
-    CommandLine line = readCommandLine(static_cast<int>(c.args.size()), const_cast<char**>(c.args.data()));
+    CommandLine line =
+        readCommandLine(static_cast<int>(c.args.size()), const_cast<char**>(c.args.data()));
     EXPECT_EQ(line.showTitle, c.title) << c.args.size() << " " << c.args.back();
     EXPECT_EQ(line.soundWanted, c.sound) << c.args.back();
   }

@@ -3,11 +3,11 @@
 #include <random>
 #include <vector>
 
+#include "../life/grid_helpers.h"
 #include "engine/display.h"
+#include "gfx/screen.h"
 #include "life/field.h"
 #include "life/step.h"
-#include "../life/grid_helpers.h"
-#include "gfx/screen.h"
 #include "platform/platform.h"
 #include "state/state.h"
 
@@ -36,11 +36,13 @@ class DisplayTest : public ::testing::Test {
 
   // Every byte of video memory (and of the buffer) is UNTOUCHED except where
   // `expected` says otherwise.
-  void expectOnly(const std::vector<std::tuple<int, int, uint8_t>>& expected, const uint8_t* memory) {
+  void expectOnly(const std::vector<std::tuple<int, int, uint8_t>>& expected,
+                  const uint8_t* memory) {
     std::vector<uint8_t> want(SCREEN_BYTES, UNTOUCHED);
     for (auto [x, y, c] : expected) want[static_cast<size_t>(y * 320 + x)] = c;
     for (int i = 0; i < SCREEN_BYTES; ++i)
-      ASSERT_EQ(memory[i], want[static_cast<size_t>(i)]) << "pixel (" << i % 320 << ", " << i / 320 << ")";
+      ASSERT_EQ(memory[i], want[static_cast<size_t>(i)])
+          << "pixel (" << i % 320 << ", " << i / 320 << ")";
   }
 };
 
@@ -110,7 +112,9 @@ TEST_P(EveryMode, ACellIsBornAndDiesInItsShape) {
     expectOnly(shape(42), buffer.data());
     // The copy brings the buffer's whole field area to the screen.
     for (int row = FIELD_Y; row < FIELD_Y + 162; ++row)
-      ASSERT_EQ(std::memcmp(&platform::videoMemory[row * 320 + FIELD_X], &buffer[row * 320 + FIELD_X], 256), 0);
+      ASSERT_EQ(std::memcmp(&platform::videoMemory[row * 320 + FIELD_X],
+                            &buffer[row * 320 + FIELD_X], 256),
+                0);
   } else {
     expectOnly(shape(42), platform::videoMemory);
     expectOnly({}, buffer.data());
@@ -122,11 +126,12 @@ TEST_P(EveryMode, ACellIsBornAndDiesInItsShape) {
   expectOnly(shape(0), t.mode == DRAW_SMALL ? buffer.data() : platform::videoMemory);
 }
 
-INSTANTIATE_TEST_SUITE_P(Modes, EveryMode,
-                         ::testing::Values(ModeCase{"Large", LARGE, 0}, ModeCase{"LargeAway", {4, 40, 9, 100}, 0},
-                                           ModeCase{"Medium", MEDIUM, 1}, ModeCase{"Small", SMALL, 2},
-                                           ModeCase{"SlotPreview", {4, 40, 0, 0}, 4}),
-                         [](const ::testing::TestParamInfo<ModeCase>& p) { return std::string(p.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Modes, EveryMode,
+    ::testing::Values(ModeCase{"Large", LARGE, 0}, ModeCase{"LargeAway", {4, 40, 9, 100}, 0},
+                      ModeCase{"Medium", MEDIUM, 1}, ModeCase{"Small", SMALL, 2},
+                      ModeCase{"SlotPreview", {4, 40, 0, 0}, 4}),
+    [](const ::testing::TestParamInfo<ModeCase>& p) { return std::string(p.param.name); });
 
 TEST_F(DisplayTest, LargeCellAtTheOriginColoursThreeByTwo) {
   setCellColour(5);
@@ -159,7 +164,8 @@ TEST_F(DisplayTest, SmallCellPaintedByTheUserStaysAfterTheNextStep) {
   setPaintBuffer(buffer.data());
   setCellColour(3);
   const CellSet block = {{100, 50}, {101, 50}, {100, 51}, {101, 51}};
-  for (auto [x, y] : block) paintCell(SmallCells, FIELD_X + x, FIELD_Y + y, toggleCell(0, 0, x / 16, y, x % 16));
+  for (auto [x, y] : block)
+    paintCell(SmallCells, FIELD_X + x, FIELD_Y + y, toggleCell(0, 0, x / 16, y, x % 16));
   step(CONWAY, SMALL);
   EXPECT_EQ(draw(SMALL, DRAW_SMALL), 1);
   for (auto [x, y] : block) EXPECT_EQ(pixel(FIELD_X + x, FIELD_Y + y), 3);
@@ -202,7 +208,8 @@ TEST_P(PaintShapes, LiveInCellColourDeadInZero) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, PaintShapes,
-                         ::testing::Values(PaintCase{LargeCells, 3, 2}, PaintCase{MediumCells, 2, 2},
+                         ::testing::Values(PaintCase{LargeCells, 3, 2},
+                                           PaintCase{MediumCells, 2, 2},
                                            PaintCase{SmallCells, 1, 1}));
 
 TEST_F(DisplayTest, CellColourIsTheLowByte) {

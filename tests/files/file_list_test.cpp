@@ -90,9 +90,9 @@ std::vector<std::string> listed() {
 TEST_F(FileListTest, ListsPatternFilesInAnyCaseSortedAndNothingElse) {
   // One name in three formats comes .lf first, then RLE, then plaintext,
   // whatever order the directory gives.
-  for (const char* name : {"x.cells", "PULSAR.lf", "acorn.LF", "x.rle", "Gun_1.Lf", "ACORN.lf",
-                           "notes.txt", "x.lf", "TOOLONGNAME.lf", "two.dots.lf", "fr0$$$@.lf#",
-                           "step0", "y.rle.txt"})
+  for (const char* name :
+       {"x.cells", "PULSAR.lf", "acorn.LF", "x.rle", "Gun_1.Lf", "ACORN.lf", "notes.txt", "x.lf",
+        "TOOLONGNAME.lf", "two.dots.lf", "fr0$$$@.lf#", "step0", "y.rle.txt"})
     writeBytes(name, {1, 2, 3});
   std::filesystem::create_directory("FOLDER.lf");
   writeBytes(std::string(200, 'q') + ".lf", {1});

@@ -51,7 +51,8 @@ class FilesTest : public EditorTest {
 
   static void writeBytes(const std::string& name, const std::vector<uint8_t>& bytes) {
     std::ofstream out(name, std::ios::binary);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    out.write(reinterpret_cast<const char*>(bytes.data()),
+              static_cast<std::streamsize>(bytes.size()));
   }
   static std::vector<uint8_t> readBytes(const std::string& name) {
     std::ifstream in(name, std::ios::binary);

@@ -14,11 +14,11 @@
 #include <string>
 #include <vector>
 
-#include "life/lf_codec.h"
 #include "files/pattern_files.h"
 #include "files/step_history.h"
 #include "files_fixture.h"
 #include "gfx/palette.h"
+#include "life/lf_codec.h"
 #include "res/library.h"
 #include "shell/dump.h"
 
@@ -92,7 +92,8 @@ TEST_F(PatternFilesTest, ASavedPatternIsTheLayoutAndLoadsBackAsItWas) {
 TEST_F(PatternFilesTest, EachFieldSizeLoadsAtTheOriginAndWithoutTrailerKeepsTheColours) {
   for (int size : {0, 1, 2})
     for (bool trailer : {true, false}) {
-      SCOPED_TRACE(testing::Message() << "size " << size << (trailer ? " with" : " without") << " trailer");
+      SCOPED_TRACE(testing::Message()
+                   << "size " << size << (trailer ? " with" : " without") << " trailer");
       resetEditorState();
       fieldSize = LargeCells;
       fieldOriginCol = 3;
@@ -273,9 +274,12 @@ TEST_F(StepFolderTest, StepFilesLiveInTheProgramsOwnFolderMadeOnTheFirstStep) {
   singleStep();
   std::string folderPath = stepFolderPath();
   ASSERT_FALSE(folderPath.empty());
-  EXPECT_EQ(std::filesystem::path(folderPath).parent_path(), std::filesystem::temp_directory_path());
-  EXPECT_EQ(std::filesystem::path(folderPath).filename().string().rfind(
-                "colony-steps-" + std::to_string(getpid()) + "-", 0),
+  EXPECT_EQ(std::filesystem::path(folderPath).parent_path(),
+            std::filesystem::temp_directory_path());
+  EXPECT_EQ(std::filesystem::path(folderPath)
+                .filename()
+                .string()
+                .rfind("colony-steps-" + std::to_string(getpid()) + "-", 0),
             0u)
       << "named after the process, so that a later run can tell it is left over: " << folderPath;
   EXPECT_EQ(std::filesystem::status(folderPath).permissions() & std::filesystem::perms::all,
@@ -390,11 +394,13 @@ TEST_F(StepFolderTest, AStepThatCannotBeWrittenIsNotRecordedAndAFailedDeletionGo
   testing::internal::CaptureStderr();
   clickLater();
   EXPECT_EQ(backStep(), 1) << "the program goes on";
-  EXPECT_NE(testing::internal::GetCapturedStderr().find("Remove in BackStepItem():"), std::string::npos);
+  EXPECT_NE(testing::internal::GetCapturedStderr().find("Remove in BackStepItem():"),
+            std::string::npos);
   EXPECT_EQ(backStepCount, 0);
   std::string folderPath = stepFolderPath();
   emptyStepHistoryAtExit();
-  EXPECT_FALSE(std::filesystem::exists(folderPath)) << "what could not be deleted goes with the folder";
+  EXPECT_FALSE(std::filesystem::exists(folderPath))
+      << "what could not be deleted goes with the folder";
 }
 
 void hangUpAfterAStep() {

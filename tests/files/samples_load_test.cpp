@@ -6,10 +6,10 @@
 #include <filesystem>
 #include <vector>
 
-#include "life/field.h"
-#include "life/lf_codec.h"
 #include "files/pattern_files.h"
 #include "files_fixture.h"
+#include "life/field.h"
+#include "life/lf_codec.h"
 #include "res/library.h"
 
 namespace {

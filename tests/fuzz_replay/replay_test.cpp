@@ -62,7 +62,6 @@ TEST_P(FuzzReplay, KeptInputsPassTheirChecks) {
 std::string targetName(const testing::TestParamInfo<FuzzTarget>& info) { return info.param.name; }
 
 INSTANTIATE_TEST_SUITE_P(Harnesses, FuzzReplay,
-                         testing::ValuesIn(fuzzTargets, fuzzTargets + fuzzTargetCount),
-                         targetName);
+                         testing::ValuesIn(fuzzTargets, fuzzTargets + fuzzTargetCount), targetName);
 
 }  // namespace

@@ -15,8 +15,9 @@ TEST_F(BlitTest, ImageSizeIsSixteenBits) {
     uint16_t size;
   };
   for (Case c : {Case{1, 1, 5}, Case{320, 200, 64004}, Case{8, 1, 12}, Case{256, 256, 4}}) {
-    uint8_t header[4] = {static_cast<uint8_t>(c.width - 1), static_cast<uint8_t>((c.width - 1) >> 8),
-                         static_cast<uint8_t>(c.height - 1), static_cast<uint8_t>((c.height - 1) >> 8)};
+    uint8_t header[4] = {
+        static_cast<uint8_t>(c.width - 1), static_cast<uint8_t>((c.width - 1) >> 8),
+        static_cast<uint8_t>(c.height - 1), static_cast<uint8_t>((c.height - 1) >> 8)};
     EXPECT_EQ(imageWidth(header), c.width);
     EXPECT_EQ(imageHeight(header), c.height);
     EXPECT_EQ(imageSize(header), c.size) << c.width << "x" << c.height;
@@ -42,7 +43,8 @@ TEST_F(BlitTest, KeyedPixelsLeaveTheScreenAlone) {
   drawImageKeyed(40, 30, allKey.data(), 0);
   EXPECT_EQ(videoCopy(), before);
 
-  auto checker = makeImage(4, 4, [](int x, int y) { return static_cast<uint8_t>((x + y) % 2 ? 77 : 0); });
+  auto checker =
+      makeImage(4, 4, [](int x, int y) { return static_cast<uint8_t>((x + y) % 2 ? 77 : 0); });
   drawImageKeyed(40, 30, checker.data(), 0);
   for (int y = 0; y < 4; ++y)
     for (int x = 0; x < 4; ++x) {
@@ -66,7 +68,8 @@ TEST_F(BlitTest, SaveRectThenDrawImageRestoresTheScreen) {
   drawImage(30, 40, saved.data());
   auto after = videoCopy();
   for (int y = 40; y < 52; ++y)
-    for (int x = 30; x < 46; ++x) ASSERT_EQ(after[y * 320 + x], before[y * 320 + x]) << x << "," << y;
+    for (int x = 30; x < 46; ++x)
+      ASSERT_EQ(after[y * 320 + x], before[y * 320 + x]) << x << "," << y;
 }
 
 TEST_F(BlitTest, XorImageTwiceRestoresAndTheCaretInvertsOneColumn) {

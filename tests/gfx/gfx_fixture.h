@@ -32,7 +32,8 @@ inline std::vector<uint8_t> makeImage(int width, int height,
 }
 
 inline std::vector<uint8_t> videoCopy() {
-  return std::vector<uint8_t>(platform::videoMemory, platform::videoMemory + platform::VIDEO_MEMORY_SIZE);
+  return std::vector<uint8_t>(platform::videoMemory,
+                              platform::videoMemory + platform::VIDEO_MEMORY_SIZE);
 }
 
 // Retraces seen since the hook was installed; onRetrace runs at each one,
@@ -66,7 +67,8 @@ class GfxTest : public ::testing::Test {
     platform::vgaPresent = true;
     platform::setVideoMode(0x03);
     enterGraphicsMode();
-    for (int i = 0; i < platform::VIDEO_MEMORY_SIZE; ++i) platform::videoMemory[i] = backgroundAt(i);
+    for (int i = 0; i < platform::VIDEO_MEMORY_SIZE; ++i)
+      platform::videoMemory[i] = backgroundAt(i);
   }
   void TearDown() override {
     RetraceWatch::remove();

@@ -67,14 +67,15 @@ TEST(BuiltinFont, LettersCanBeToldApart) {
     std::map<Rows, int> seen;
     for (int code : group) {
       auto [at, fresh] = seen.emplace(glyph(code), code);
-      EXPECT_TRUE(fresh) << std::hex << "glyphs " << at->second << " and " << code << " are the same";
+      EXPECT_TRUE(fresh) << std::hex << "glyphs " << at->second << " and " << code
+                         << " are the same";
     }
   }
   const std::set<std::pair<int, int>> lookAlikes = {
-      {0x82, 'B'}, {0x85, 'E'}, {0x8A, 'K'}, {0x8C, 'M'}, {0x8D, 'H'}, {0x8E, 'O'},
-      {0x90, 'P'}, {0x91, 'C'}, {0x92, 'T'}, {0x95, 'X'},  // В Е К М Н О Р С Т Х
-      {0xA0, 'a'}, {0xA5, 'e'}, {0xAE, 'o'}, {0xE0, 'p'}, {0xE1, 'c'}, {0xE3, 'y'},
-      {0xE5, 'x'},  // а е о р с у х
+      {0x82, 'B'}, {0x85, 'E'}, {0x8A, 'K'}, {0x8C, 'M'}, {0x8D, 'H'},
+      {0x8E, 'O'}, {0x90, 'P'}, {0x91, 'C'}, {0x92, 'T'}, {0x95, 'X'},  // В Е К М Н О Р С Т Х
+      {0xA0, 'a'}, {0xA5, 'e'}, {0xAE, 'o'}, {0xE0, 'p'}, {0xE1, 'c'},
+      {0xE3, 'y'}, {0xE5, 'x'},  // а е о р с у х
   };
   for (int cyrillic : cyrillicLetters())
     for (int latin : range(0x21, 0x7E))
@@ -87,15 +88,16 @@ TEST(BuiltinFont, LettersCanBeToldApart) {
 // Letters and digits keep the right column clear, so that neighbouring
 // characters never touch, and only descenders reach the bottom row.
 TEST(BuiltinFont, LettersKeepTheirCell) {
-  const std::set<int> descenders = {'g', 'j', 'p', 'q', 'y', 0x84, 0x96, 0x99,       // Д Ц Щ
-                                    0xA4, 0xE0, 0xE3, 0xE4, 0xE6, 0xE9};            // д р у ф ц щ
+  const std::set<int> descenders = {'g',  'j',  'p',  'q',  'y',  0x84, 0x96, 0x99,  // Д Ц Щ
+                                    0xA4, 0xE0, 0xE3, 0xE4, 0xE6, 0xE9};  // д р у ф ц щ
   std::vector<int> letters = cyrillicLetters();
   for (int c : range('0', '9')) letters.push_back(c);
   for (int c : range('A', 'Z')) letters.push_back(c);
   for (int c : range('a', 'z')) letters.push_back(c);
   for (int code : letters) {
     const Rows rows = glyph(code);
-    for (int r = 0; r < 8; ++r) EXPECT_EQ(rows[static_cast<size_t>(r)] & 0x01, 0) << std::hex << code << " row " << r;
+    for (int r = 0; r < 8; ++r)
+      EXPECT_EQ(rows[static_cast<size_t>(r)] & 0x01, 0) << std::hex << code << " row " << r;
     EXPECT_EQ(rows[7] != 0, descenders.count(code) == 1) << std::hex << "bottom row of " << code;
   }
 }
@@ -130,14 +132,17 @@ TEST(BuiltinFont, LineDrawingEdgesMeet) {
       {0xD7, Double, Double, Single, Single}, {0xD8, Single, Single, Double, Double},
       {0xD9, Single, None, Single, None},     {0xDA, None, Single, None, Single},
   };
-  const uint8_t rowOf[3] = {0x00, 0x18, 0x66};         // a vertical line crossing the top or bottom edge
-  const uint8_t columnOf[3] = {0x00, 0x10, 0x28};      // rows 0-7 as bits 7-0 of a horizontal line's edge
+  const uint8_t rowOf[3] = {0x00, 0x18, 0x66};  // a vertical line crossing the top or bottom edge
+  const uint8_t columnOf[3] = {0x00, 0x10,
+                               0x28};  // rows 0-7 as bits 7-0 of a horizontal line's edge
   for (const auto& c : cases) {
     const Rows rows = glyph(c.code);
     uint8_t leftEdge = 0, rightEdge = 0;
     for (int r = 0; r < 8; ++r) {
-      if (rows[static_cast<size_t>(r)] & 0x80) leftEdge = static_cast<uint8_t>(leftEdge | (0x80 >> r));
-      if (rows[static_cast<size_t>(r)] & 0x01) rightEdge = static_cast<uint8_t>(rightEdge | (0x80 >> r));
+      if (rows[static_cast<size_t>(r)] & 0x80)
+        leftEdge = static_cast<uint8_t>(leftEdge | (0x80 >> r));
+      if (rows[static_cast<size_t>(r)] & 0x01)
+        rightEdge = static_cast<uint8_t>(rightEdge | (0x80 >> r));
     }
     EXPECT_EQ(rows[0], rowOf[c.up]) << std::hex << "top edge of " << c.code;
     EXPECT_EQ(rows[7], rowOf[c.down]) << std::hex << "bottom edge of " << c.code;
@@ -150,8 +155,10 @@ TEST(BuiltinFont, BlocksAndShades) {
   const Rows full = glyph(0xDB);
   for (auto [a, b] : {std::pair{0xDC, 0xDF}, std::pair{0xDD, 0xDE}}) {  // ▄ ▀, ▌ ▐
     for (size_t r = 0; r < 8; ++r) {
-      EXPECT_EQ(glyph(a)[r] & glyph(b)[r], 0) << std::hex << a << " and " << b << " overlap in row " << r;
-      EXPECT_EQ(glyph(a)[r] | glyph(b)[r], full[r]) << std::hex << a << " and " << b << " leave a gap in row " << r;
+      EXPECT_EQ(glyph(a)[r] & glyph(b)[r], 0)
+          << std::hex << a << " and " << b << " overlap in row " << r;
+      EXPECT_EQ(glyph(a)[r] | glyph(b)[r], full[r])
+          << std::hex << a << " and " << b << " leave a gap in row " << r;
     }
   }
   auto inked = [](int code) {

@@ -44,7 +44,8 @@ TEST_F(PaletteTest, SetPaletteWritesOneGroupOf64AfterEachOfFourRetraces) {
   for (int k = 0; k < 4; ++k)
     for (int colour = 0; colour < 256; ++colour) {
       bool written = colour < 64 * k;
-      EXPECT_EQ(atRetrace[k][3 * colour], written ? table[3 * colour] : 33) << "retrace " << k << " colour " << colour;
+      EXPECT_EQ(atRetrace[k][3 * colour], written ? table[3 * colour] : 33)
+          << "retrace " << k << " colour " << colour;
     }
 }
 
@@ -124,7 +125,8 @@ TEST_F(CycleTest, TheRingRunsUpAndBackDownIn198Calls) {
     for (int i = 0; i < c.calls; ++i) cycleColours();
     EXPECT_EQ(static_cast<int>(atRetrace.size()), c.calls);
     for (int colour = 1; colour <= 99; ++colour)
-      ASSERT_EQ(schemeColourShownAs(colour), c.expected(colour)) << c.calls << " calls, colour " << colour;
+      ASSERT_EQ(schemeColourShownAs(colour), c.expected(colour))
+          << c.calls << " calls, colour " << colour;
   }
 }
 

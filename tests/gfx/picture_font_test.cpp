@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "../editor/fixture.h"
 #include "art/art.h"
 #include "editor/editor_screen.h"
-#include "../editor/fixture.h"
 #include "library_writer.h"
 #include "platform/core/inject.h"
 #include "res/library.h"

@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "gfx/picture_set.h"
 #include "../screens/screens_fixture.h"
+#include "gfx/picture_set.h"
 
 namespace {
 

@@ -80,11 +80,12 @@ TEST_F(PointListTest, SamplingTakesColoursFromTheShiftedColumn) {
   auto image = sample();
   std::vector<uint8_t> list(pointListSize(image.data(), 9));
   buildPointList(list.data(), image.data(), 9);
-  auto colours = makeImage(6, 3, [](int x, int y) { return static_cast<uint8_t>(50 + 10 * y + x); });
+  auto colours =
+      makeImage(6, 3, [](int x, int y) { return static_cast<uint8_t>(50 + 10 * y + x); });
   samplePointList(2, 2, list.data(), colours.data());
-  EXPECT_EQ(list[6 + 4], 50 + 3);       // (1, 0) takes column 3 of row 0
-  EXPECT_EQ(list[6 + 5 + 4], 9);        // (3, 0) is beyond the limit
-  EXPECT_EQ(list[6 + 10 + 4], 50 + 22); // (0, 2) takes column 2 of row 2
+  EXPECT_EQ(list[6 + 4], 50 + 3);        // (1, 0) takes column 3 of row 0
+  EXPECT_EQ(list[6 + 5 + 4], 9);         // (3, 0) is beyond the limit
+  EXPECT_EQ(list[6 + 10 + 4], 50 + 22);  // (0, 2) takes column 2 of row 2
 }
 
 }  // namespace

@@ -32,7 +32,8 @@ TEST_F(RectTest, FillRectTakesItsCornersInAnyOrder) {
 
 TEST_F(RectTest, FillRectComparesCornersAsSignedNumbers) {
   fillRect(3, 0, -3, 0, 8);  // columns -3..3 of row 0: the last three bytes of the window and 0..3
-  for (int offset : {65533, 65534, 65535, 0, 1, 2, 3}) EXPECT_EQ(platform::videoMemory[offset], 8) << offset;
+  for (int offset : {65533, 65534, 65535, 0, 1, 2, 3})
+    EXPECT_EQ(platform::videoMemory[offset], 8) << offset;
   EXPECT_EQ(platform::videoMemory[4], backgroundAt(4));
   EXPECT_EQ(platform::videoMemory[65532], backgroundAt(65532));
 }
@@ -54,7 +55,8 @@ TEST_F(RectTest, XorFrameKeepsTheCornersAndUndoesItself) {
   for (int y = 8; y <= 17; ++y)
     for (int x = 8; x <= 22; ++x) {
       int offset = y * 320 + x;
-      bool onOutline = ((y == 10 || y == 15) && x >= 10 && x <= 20) || ((x == 10 || x == 20) && y >= 10 && y <= 15);
+      bool onOutline = ((y == 10 || y == 15) && x >= 10 && x <= 20) ||
+                       ((x == 10 || x == 20) && y >= 10 && y <= 15);
       bool corner = (x == 10 || x == 20) && (y == 10 || y == 15);
       uint8_t expected = onOutline && !corner ? before[offset] ^ 0x5A : before[offset];
       EXPECT_EQ(platform::videoMemory[offset], expected) << x << "," << y;
@@ -69,7 +71,8 @@ TEST_F(RectTest, DrawFrameSetsTheWholeOutline) {
   for (int y = 8; y <= 17; ++y)
     for (int x = 8; x <= 22; ++x) {
       int offset = y * 320 + x;
-      bool onOutline = ((y == 10 || y == 15) && x >= 10 && x <= 20) || ((x == 10 || x == 20) && y >= 10 && y <= 15);
+      bool onOutline = ((y == 10 || y == 15) && x >= 10 && x <= 20) ||
+                       ((x == 10 || x == 20) && y >= 10 && y <= 15);
       EXPECT_EQ(platform::videoMemory[offset], onOutline ? 3 : before[offset]) << x << "," << y;
     }
 }

@@ -80,7 +80,8 @@ TEST_F(ScreenTest, CopyRowsToVideoIgnoresTheDrawTarget) {
   copyRowsToVideo(10, 3, buffer.data());
   for (int offset = 9 * 320; offset < 14 * 320; ++offset) {
     bool copied = offset >= 10 * 320 && offset < 13 * 320;
-    ASSERT_EQ(platform::videoMemory[offset], copied ? buffer[offset] : backgroundAt(offset)) << offset;
+    ASSERT_EQ(platform::videoMemory[offset], copied ? buffer[offset] : backgroundAt(offset))
+        << offset;
   }
 }
 

@@ -11,8 +11,8 @@ namespace {
 using Slide = void (*)(const uint8_t*, int);
 
 struct Frame {
-  int startRow;                // display start latched for the frame, in rows
-  std::vector<uint8_t> pixels; // colour index of each of the 320 x 200 pixels
+  int startRow;                 // display start latched for the frame, in rows
+  std::vector<uint8_t> pixels;  // colour index of each of the 320 x 200 pixels
 };
 
 // Colour index i is shown as (i mod 64, i / 64, 0), so a composed frame gives the
@@ -30,7 +30,8 @@ void loadIndexColours() {
 std::vector<uint8_t> composedIndices() {
   std::vector<uint8_t> rgb(SCREEN_BYTES * 3), indices(SCREEN_BYTES);
   platform::composeFrame(rgb.data());
-  for (int i = 0; i < SCREEN_BYTES; ++i) indices[i] = static_cast<uint8_t>((rgb[3 * i] >> 2) | ((rgb[3 * i + 1] >> 2) << 6));
+  for (int i = 0; i < SCREEN_BYTES; ++i)
+    indices[i] = static_cast<uint8_t>((rgb[3 * i] >> 2) | ((rgb[3 * i + 1] >> 2) << 6));
   return indices;
 }
 
@@ -98,7 +99,8 @@ TEST_F(SlideTest, EverySlideEndsInThePlainStateShowingThePicture) {
   struct Case {
     int step, upRetraces, downRetraces;
   };
-  for (Case c : {Case{1, 200, 200}, Case{2, 100, 100}, Case{3, 67, 67}, Case{7, 29, 29}, Case{200, 1, 2}})
+  for (Case c :
+       {Case{1, 200, 200}, Case{2, 100, 100}, Case{3, 67, 67}, Case{7, 29, 29}, Case{200, 1, 2}})
     for (auto s : slides) {
       SCOPED_TRACE(testing::Message() << s.name << " step " << c.step);
       SetUp();
@@ -119,8 +121,10 @@ TEST_F(SlideTest, SlideUpPushesTheOldPictureUp) {
     if (d == 0 || d == 198) continue;
     ++checked;
     for (int y = 0; y < 200; ++y) {
-      const uint8_t* expected = y < 200 - d ? &oldPicture[(y + d) * 320] : &newPicture[(y - (200 - d)) * 320];
-      ASSERT_TRUE(std::equal(expected, expected + 320, &f.pixels[y * 320])) << "d " << d << " row " << y;
+      const uint8_t* expected =
+          y < 200 - d ? &oldPicture[(y + d) * 320] : &newPicture[(y - (200 - d)) * 320];
+      ASSERT_TRUE(std::equal(expected, expected + 320, &f.pixels[y * 320]))
+          << "d " << d << " row " << y;
     }
   }
   EXPECT_EQ(checked, 98);  // d = 2, 4, ... 196
@@ -136,8 +140,10 @@ TEST_F(SlideTest, SlideDownPushesTheOldPictureDown) {
     if (s == 0 || s == 2) continue;
     ++checked;
     for (int y = 0; y < 200; ++y) {
-      const uint8_t* expected = y < 200 - s ? &newPicture[(y + s) * 320] : &oldPicture[(y - (200 - s)) * 320];
-      ASSERT_TRUE(std::equal(expected, expected + 320, &f.pixels[y * 320])) << "s " << s << " row " << y;
+      const uint8_t* expected =
+          y < 200 - s ? &newPicture[(y + s) * 320] : &oldPicture[(y - (200 - s)) * 320];
+      ASSERT_TRUE(std::equal(expected, expected + 320, &f.pixels[y * 320]))
+          << "s " << s << " row " << y;
     }
   }
   EXPECT_EQ(checked, 98);  // s = 198, 196, ... 4

@@ -28,7 +28,8 @@ class TextOnScreen : public ::testing::Test {
   void expectOnlyCells(long origin, int x, int y, int count) {
     std::vector<bool> inside(sizeof videoMemory, false);
     for (int r = 0; r < 8; ++r)
-      for (int c = 0; c < 8 * count; ++c) inside[static_cast<size_t>((origin + (y + r) * 320 + x + c) & 0xFFFF)] = true;
+      for (int c = 0; c < 8 * count; ++c)
+        inside[static_cast<size_t>((origin + (y + r) * 320 + x + c) & 0xFFFF)] = true;
     for (size_t i = 0; i < sizeof videoMemory; ++i)
       if (!inside[i]) {
         ASSERT_EQ(videoMemory[i], 0x55) << "offset " << i;
@@ -98,12 +99,14 @@ std::vector<uint8_t> picture(int width, int height) {
 
 // Each pixel of the picture: colour where glyph `code` drawn with its corner at
 // (gx, gy) has a set bit, 7 everywhere else (between the strokes included).
-void expectGlyphInPicture(const std::vector<uint8_t>& image, int width, int height, int code, int gx, int gy) {
+void expectGlyphInPicture(const std::vector<uint8_t>& image, int width, int height, int code,
+                          int gx, int gy) {
   for (int y = 0; y < height; ++y)
     for (int x = 0; x < width; ++x) {
       const int r = y - gy, c = x - gx;
       const bool set = r >= 0 && r < 8 && c >= 0 && c < 8 && bit(code, r, c);
-      ASSERT_EQ(image[4 + static_cast<size_t>(y * width + x)], set ? 105 : 7) << "pixel " << x << "," << y;
+      ASSERT_EQ(image[4 + static_cast<size_t>(y * width + x)], set ? 105 : 7)
+          << "pixel " << x << "," << y;
     }
 }
 
@@ -120,7 +123,8 @@ TEST(TextInPicture, ClipsAtTheRightAndBottom) {
   // Only the top four rows and left four columns of the full block land.
   for (int y = 0; y < 8; ++y)
     for (int x = 0; x < 16; ++x)
-      EXPECT_EQ(image[4 + static_cast<size_t>(y * 16 + x)], x >= 12 && y >= 4 ? 105 : 7) << x << "," << y;
+      EXPECT_EQ(image[4 + static_cast<size_t>(y * 16 + x)], x >= 12 && y >= 4 ? 105 : 7)
+          << x << "," << y;
   EXPECT_EQ(std::vector<uint8_t>(image.begin(), image.begin() + 4), header);
 }
 
@@ -135,7 +139,8 @@ TEST(TextInPicture, WalksOnPastCharactersOutside) {
   drawTextInImage(-3, -2, "\xDB", image.data(), 105);
   for (int y = 0; y < 8; ++y)
     for (int x = 0; x < 16; ++x)
-      EXPECT_EQ(image[4 + static_cast<size_t>(y * 16 + x)], x < 5 && y < 6 ? 105 : 7) << x << "," << y;
+      EXPECT_EQ(image[4 + static_cast<size_t>(y * 16 + x)], x < 5 && y < 6 ? 105 : 7)
+          << x << "," << y;
 }
 
 TEST_F(TextOnScreen, BiosTextWritesCellsOnPageZero) {

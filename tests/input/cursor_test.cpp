@@ -34,11 +34,11 @@ TEST_F(CursorTest, StartsHiddenAndTheFirstShowDrawsItAtThePointer) {
 }
 
 TEST_F(CursorTest, HidingPutsBackExactlyWhatWasUnder) {
-  for (int i = 0; i < 16; ++i) platform::videoMemory[(100 + i / 4) * 320 + 160 + i % 4] = uint8_t(20 + i);
+  for (int i = 0; i < 16; ++i)
+    platform::videoMemory[(100 + i / 4) * 320 + 160 + i % 4] = uint8_t(20 + i);
   showCursor();
   hideCursor();
-  for (int i = 0; i < 16; ++i)
-    EXPECT_EQ(harness::pixel(160 + i % 4, 100 + i / 4), 20 + i) << i;
+  for (int i = 0; i < 16; ++i) EXPECT_EQ(harness::pixel(160 + i % 4, 100 + i / 4), 20 + i) << i;
   EXPECT_EQ(cursorDrawn, 0);
 }
 
@@ -106,9 +106,7 @@ TEST_F(CursorTest, OverlapTakesThePointerAsTheCursorsCorner) {
       {150, 90, 10, 10, 1},  // touches the corner
       {149, 90, 10, 10, 0},  // one pixel left of it
       {164, 104, 5, 5, 1},   // x - cw = 160
-      {165, 100, 5, 5, 0},
-      {160, 105, 5, 5, 0},
-      {0, 0, 10, 10, 0},
+      {165, 100, 5, 5, 0},  {160, 105, 5, 5, 0}, {0, 0, 10, 10, 0},
   };
   for (const Case& c : cases)
     EXPECT_EQ(cursorOverlaps(c.x, c.y, c.w, c.h), c.expected) << c.x << "," << c.y;

@@ -20,7 +20,8 @@ class DispatchTest : public CursorFixture {
     // The areas that the dispatcher tests itself: the run button and the rule panel.
     setButtonArea(&editorButtons[0], 265, 14, 10, 10);
     for (int i = 0; i < 9; ++i) setButtonArea(&editorButtons[16 + i], 201 + 7 * i, 180, 5, 6);
-    for (int k = 0; k < 8; ++k) setButtonArea(&editorButtons[8 + k], 267 + 16 * (k / 3), 154 + 14 * (k % 3), 12, 12);
+    for (int k = 0; k < 8; ++k)
+      setButtonArea(&editorButtons[8 + k], 267 + 16 * (k / 3), 154 + 14 * (k % 3), 12, 12);
     bindNeighbourButtons();
   }
   static void key(uint8_t scan) {
@@ -37,7 +38,7 @@ TEST_F(DispatchTest, KeysSetKeyPressedExceptTheHotKeys) {
   struct Case {
     uint8_t scan;
     int16_t pressed;
-  } cases[] = {{KEY_F4, 1}, {KEY_F5, 1}, {KEY_F6, 1}, {30, 1}, {28, 1},
+  } cases[] = {{KEY_F4, 1}, {KEY_F5, 1}, {KEY_F6, 1}, {30, 1},     {28, 1},
                {KEY_F1, 0}, {KEY_F2, 0}, {KEY_F3, 0}, {KEY_F7, 0}, {KEY_F8, 0}};
   for (const Case& c : cases) {
     keyPressed = 0;
@@ -155,7 +156,8 @@ TEST_F(DispatchTest, APictureOverThePanelTakesTheClickAndNothingUnderItToggles) 
       harness::click(201 + 7 * 3 + 2, 183);  // birth digit 3
       harness::drain();
       EXPECT_EQ(birthFlags[3], c.toggles ? 1 : 0);
-      EXPECT_EQ(clickPending, c.toggles ? 0 : 1) << "a covering picture gets the click that closes it";
+      EXPECT_EQ(clickPending, c.toggles ? 0 : 1)
+          << "a covering picture gets the click that closes it";
     }
   }
   clickPending = 0;

@@ -13,11 +13,11 @@
 
 #include "editor/editor_screen.h"
 #include "engine/display.h"
-#include "life/field.h"
 #include "gfx/screen.h"
 #include "input/cursor.h"
 #include "input/dispatch.h"
 #include "input/keyboard.h"
+#include "life/field.h"
 #include "music/music.h"
 #include "platform/core/backend.h"
 #include "platform/core/events.h"
@@ -41,7 +41,9 @@ inline constexpr uint64_t VIRTUAL_TIME_LIMIT = 3600ull * 1000000ull;
 inline uint64_t now() { return platform::virtualClock::now(); }
 inline void checkLimit() {
   if (now() > VIRTUAL_TIME_LIMIT) {
-    std::fputs("harness: an hour of virtual time passed; the test waits for input that never comes\n", stderr);
+    std::fputs(
+        "harness: an hour of virtual time passed; the test waits for input that never comes\n",
+        stderr);
     std::abort();
   }
 }

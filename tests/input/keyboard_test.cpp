@@ -95,7 +95,8 @@ TEST_F(KeyboardTest, SpaceAndEscAreTheLeftAndRightButtons) {
   keyboardInterruptHandler(released(ESC));
   std::vector<int> masks;
   for (const Seen& e : events) masks.push_back(e.mask);
-  EXPECT_EQ(masks, (std::vector<int>{EV_LEFT_DOWN, EV_MOVE, EV_LEFT_UP, EV_RIGHT_DOWN, EV_RIGHT_UP}));
+  EXPECT_EQ(masks,
+            (std::vector<int>{EV_LEFT_DOWN, EV_MOVE, EV_LEFT_UP, EV_RIGHT_DOWN, EV_RIGHT_UP}));
   EXPECT_EQ(events[0].state.leftDown, 1);
   EXPECT_EQ(events[2].state.leftDown, 0);
   EXPECT_EQ(events[3].state.rightDown, 1);

@@ -57,7 +57,8 @@ TEST_F(MouseTest, EventsUpdateTheRecordAndReachTheCallback) {
   harness::button(1, false);
   harness::button(0, false);
   harness::drain();
-  ASSERT_EQ(masks, (std::vector<int>{EV_MOVE, EV_LEFT_DOWN, EV_RIGHT_DOWN, EV_RIGHT_UP, EV_LEFT_UP}));
+  ASSERT_EQ(masks,
+            (std::vector<int>{EV_MOVE, EV_LEFT_DOWN, EV_RIGHT_DOWN, EV_RIGHT_UP, EV_LEFT_UP}));
   EXPECT_EQ(inputState.x, 10);
   EXPECT_EQ(inputState.dx, -150);
   EXPECT_EQ(inputState.dy, -80);

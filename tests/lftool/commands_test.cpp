@@ -27,10 +27,12 @@ LfPattern gliderField(int fieldSize, int atX, int atY) {
 
 TEST(LftoolStep, GliderMovesOneCellDiagonallyInFourGenerations) {
   ScratchFolder dir;
-  const struct { int fieldSize, x, y; } cases[] = {
-      {0, 10, 10}, {1, 60, 40}, {2, 200, 100},
-      {0, 62, 38},   // across the right and bottom edges of the torus
-      {1, 126, 79}, {2, 254, 160},
+  const struct {
+    int fieldSize, x, y;
+  } cases[] = {
+      {0, 10, 10},   {1, 60, 40},
+      {2, 200, 100}, {0, 62, 38},  // across the right and bottom edges of the torus
+      {1, 126, 79},  {2, 254, 160},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE("field size " + std::to_string(c.fieldSize) + " at " + std::to_string(c.x) + "," +
@@ -126,8 +128,8 @@ TEST(LftoolRle, PatternsComeBackOutUnchanged) {
 TEST(LftoolCells, PlaintextTripKeepsCellsAndFieldSize) {
   ScratchFolder dir;
   writeText(dir / "in.cells", "!Name: Toad\n!period 2\n.OOO\nOOO.\n");
-  ASSERT_EQ(lftool({"from-cells", dir / "in.cells", "-o", dir / "t.lf", "--rule", "B36/S23", "--size",
-                    "medium", "--scheme", "14"}),
+  ASSERT_EQ(lftool({"from-cells", dir / "in.cells", "-o", dir / "t.lf", "--rule", "B36/S23",
+                    "--size", "medium", "--scheme", "14"}),
             0);
   const LfPattern p = readLf(dir / "t.lf");
   EXPECT_EQ(p.fieldSize, 1);
@@ -138,7 +140,8 @@ TEST(LftoolCells, PlaintextTripKeepsCellsAndFieldSize) {
 
   std::string errors;
   ASSERT_EQ(lftool({"to-cells", dir / "t.lf", "-o", dir / "out.cells"}, &errors), 0);
-  EXPECT_NE(errors.find("note: the plaintext format holds no rule; B36/S23 is left out"), std::string::npos);
+  EXPECT_NE(errors.find("note: the plaintext format holds no rule; B36/S23 is left out"),
+            std::string::npos);
   ASSERT_EQ(lftool({"from-cells", dir / "out.cells", "-o", dir / "back.lf", "--rule", "B36/S23",
                     "--scheme", "14"}),
             0);
@@ -148,12 +151,21 @@ TEST(LftoolCells, PlaintextTripKeepsCellsAndFieldSize) {
 TEST(LftoolFailures, NothingIsWrittenAndTheReasonNamesTheFile) {
   ScratchFolder dir;
   const std::string rle = dir / "in.rle", out = dir / "out.lf";
-  const struct { const char* text; std::vector<std::string> extra; std::string message; } cases[] = {
-      {"x = 3, y = 1, rule = B2a/S\n3o!", {},
-       ": isotropic non-totalistic rule B2a/S: Colony counts live neighbours, not their arrangement\n"},
-      {"x = 3, y = 1, rule = B2/S34H\n3o!", {}, ": hexagonal rule B2/S34H: Colony's field is a square grid\n"},
+  const struct {
+    const char* text;
+    std::vector<std::string> extra;
+    std::string message;
+  } cases[] = {
+      {"x = 3, y = 1, rule = B2a/S\n3o!",
+       {},
+       ": isotropic non-totalistic rule B2a/S: Colony counts live neighbours, not their "
+       "arrangement\n"},
+      {"x = 3, y = 1, rule = B2/S34H\n3o!",
+       {},
+       ": hexagonal rule B2/S34H: Colony's field is a square grid\n"},
       {"x = 300, y = 1\n3o!", {}, ": pattern is 300x1 cells, larger than the 256x162 field\n"},
-      {"x = 100, y = 1\n3o!", {"--size", "large"},
+      {"x = 100, y = 1\n3o!",
+       {"--size", "large"},
        ": pattern is 100x1 cells, larger than the large field (64x40)\n"},
   };
   for (const auto& c : cases) {

@@ -89,7 +89,8 @@ TEST(FieldConvert, FieldSizeChoice) {
   chooseFieldSize(70, 30, 0, none, &size, &error, &notes);
   EXPECT_EQ(error, "pattern is 70x30 cells, larger than the large field (64x40)");
   chooseFieldSize(3, 3, -1, odd, &size, &error, &notes);
-  EXPECT_EQ(notes.back(), "the rule's topology :T100,100 is not this field; the pattern runs on the 64x40 torus");
+  EXPECT_EQ(notes.back(),
+            "the rule's topology :T100,100 is not this field; the pattern runs on the 64x40 torus");
 }
 
 TEST(FieldConvert, DescriptionTravelsAsCodePage866) {

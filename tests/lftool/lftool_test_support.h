@@ -83,6 +83,7 @@ inline CellSet liveCells(const LfPattern& p) {
 
 inline CellSet shifted(const CellSet& cells, int dx, int dy, int width, int height) {
   CellSet out;
-  for (auto [x, y] : cells) out.insert({((x + dx) % width + width) % width, ((y + dy) % height + height) % height});
+  for (auto [x, y] : cells)
+    out.insert({((x + dx) % width + width) % width, ((y + dy) % height + height) % height});
   return out;
 }

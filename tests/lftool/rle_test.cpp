@@ -45,25 +45,27 @@ CellPattern randomPattern(int width, int height, unsigned seed, int percent) {
 }
 
 TEST(Rle, ReadsHeaderCommentsAndRuns) {
-  const CellPattern p = rle(
-      "#N Glider\r\n"
-      "#O Richard K. Guy\r\n"
-      "#C The first spaceship\r\n"
-      "#c lower-case comment\r\n"
-      "#CXRLE Pos=-1,-1\r\n"
-      "#C [[ ZOOM 16 AUTOSTART ]]\r\n"
-      "x = 3, y = 3, rule = B3/S23:T64,40\r\n"
-      "bo$2bo$3o!\r\n");
+  const CellPattern p =
+      rle("#N Glider\r\n"
+          "#O Richard K. Guy\r\n"
+          "#C The first spaceship\r\n"
+          "#c lower-case comment\r\n"
+          "#CXRLE Pos=-1,-1\r\n"
+          "#C [[ ZOOM 16 AUTOSTART ]]\r\n"
+          "x = 3, y = 3, rule = B3/S23:T64,40\r\n"
+          "bo$2bo$3o!\r\n");
   EXPECT_EQ(p.width, 3);
   EXPECT_EQ(p.height, 3);
   EXPECT_EQ(p.ruleText, "B3/S23:T64,40");
-  EXPECT_EQ(p.comments, (std::vector<std::string>{"Glider", "The first spaceship", "lower-case comment"}));
+  EXPECT_EQ(p.comments,
+            (std::vector<std::string>{"Glider", "The first spaceship", "lower-case comment"}));
   EXPECT_EQ(liveOf(p), (Cells{{1, 0}, {2, 1}, {0, 2}, {1, 2}, {2, 2}}));
 }
 
 TEST(Rle, TheNameComesFirstWhereverTheFileHasIt) {
   // Four comment lines fill the description; a name after them would be lost.
-  const CellPattern p = rle("#C one\n#C two\n#C three\n#C four\n#N Glider\n#N second name\nx = 1, y = 1\no!\n");
+  const CellPattern p =
+      rle("#C one\n#C two\n#C three\n#C four\n#N Glider\n#N second name\nx = 1, y = 1\no!\n");
   EXPECT_EQ(p.comments,
             (std::vector<std::string>{"Glider", "second name", "one", "two", "three", "four"}));
   EXPECT_EQ(p.names, 2u);
@@ -75,7 +77,11 @@ TEST(Rle, TheNameComesFirstWhereverTheFileHasIt) {
 }
 
 TEST(Rle, RunsOfEveryKind) {
-  const struct { const char* text; Cells cells; int width, height; } cases[] = {
+  const struct {
+    const char* text;
+    Cells cells;
+    int width, height;
+  } cases[] = {
       // Empty rows by a counted "$", trailing dead cells left out.
       {"x = 6, y = 5\n2o2b2o3$bo!", {{0, 0}, {1, 0}, {4, 0}, {5, 0}, {1, 3}}, 6, 5},
       // Other letters are live, "." is dead: the forms of multi-state-free files.
@@ -108,14 +114,19 @@ TEST(Rle, OldRuleLineAndMissingRule) {
 }
 
 TEST(Rle, RefusesWhatItCannotRead) {
-  const struct { const char* text; const char* reason; } cases[] = {
-      {"x = 3, y = 1, rule = B3/S23\n2pA!", "multi-state cells (\"pA\"): Colony's cells have two states"},
+  const struct {
+    const char* text;
+    const char* reason;
+  } cases[] = {
+      {"x = 3, y = 1, rule = B3/S23\n2pA!",
+       "multi-state cells (\"pA\"): Colony's cells have two states"},
       {"x = 3, y = 1\no?o!", "unexpected character '?' in the cells, line 2"},
       {"x = 300, y = 10\no!", "pattern is 300x10 cells, larger than the 256x162 field"},
       {"x = 10, y = 170\no!", "pattern is 10x170 cells, larger than the 256x162 field"},
       {"x = 1, y = 1\n257o!", "pattern is 257x1 cells, larger than the 256x162 field"},
       {"x = 1, y = 1\no162$o!", "pattern is 1x163 cells, larger than the 256x162 field"},
-      {"x = 1, y = 1\n99999999999o!", "pattern is 99999999999x1 cells, larger than the 256x162 field"},
+      {"x = 1, y = 1\n99999999999o!",
+       "pattern is 99999999999x1 cells, larger than the 256x162 field"},
       {"x = a, y = 1\no!", "header line \"x = a, y = 1\": x is not a number"},
       {"x = 1, y\no!", "header line \"x = 1, y\" is not \"x = …, y = …, rule = …\""},
   };
@@ -131,8 +142,7 @@ TEST(Rle, RefusesWhatItCannotRead) {
 TEST(Rle, WritesTheCommunitysForm) {
   CellPattern p;
   p.resize(8, 6);
-  for (auto [x, y] : {std::pair{1, 0}, {2, 0}, {3, 0}, {6, 0}, {0, 3}, {7, 3}})
-    p.set(x, y);
+  for (auto [x, y] : {std::pair{1, 0}, {2, 0}, {3, 0}, {6, 0}, {0, 3}, {7, 3}}) p.set(x, y);
   p.comments = {"Sample", "", "third line"};
   EXPECT_EQ(writeRle(p, "B3/S23:T64,40"),
             "#C Sample\n"
@@ -146,7 +156,9 @@ TEST(Rle, WritesTheCommunitysForm) {
 }
 
 TEST(Rle, WrittenLinesStayWithinSeventyAndReadBackTheSame) {
-  const struct { int width, height, percent; } fields[] = {{64, 40, 50}, {128, 81, 10}, {256, 162, 35}, {256, 162, 97}};
+  const struct {
+    int width, height, percent;
+  } fields[] = {{64, 40, 50}, {128, 81, 10}, {256, 162, 35}, {256, 162, 97}};
   unsigned seed = 1;
   for (const auto& f : fields) {
     SCOPED_TRACE(std::to_string(f.width) + "x" + std::to_string(f.height));
@@ -166,7 +178,8 @@ TEST(Rle, WrittenLinesStayWithinSeventyAndReadBackTheSame) {
 TEST(Plaintext, ReadsAndWritesCellsFiles) {
   CellPattern p;
   std::string error;
-  ASSERT_TRUE(parseCells("!Name: Glider\n!A spaceship\n.O\n..O\r\nOOO\n\n*...\n\n", &p, &error)) << error;
+  ASSERT_TRUE(parseCells("!Name: Glider\n!A spaceship\n.O\n..O\r\nOOO\n\n*...\n\n", &p, &error))
+      << error;
   EXPECT_EQ(p.comments, (std::vector<std::string>{"Glider", "A spaceship"}));
   EXPECT_EQ(p.width, 4);
   EXPECT_EQ(p.height, 5);

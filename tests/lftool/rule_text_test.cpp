@@ -92,9 +92,13 @@ TEST(RuleText, WritesGollysMapText) {
 TEST(RuleText, EveryMaskedRuleComesBackFromItsMap) {
   // Masks of every size; what comes back must behave the same on all 512
   // neighbourhoods, and keep the mask when the rule depends on every position.
-  const struct { uint8_t mask; const char* birth; const char* survival; } cases[] = {
-      {0xFF, "3", "23"}, {0xE4, "13", "024"}, {0x04, "1", "1"}, {0x81, "1", "01"},
-      {0x3F, "246", "135"}, {0x00, "0", ""}, {0xF0, "2", "3"}, {0x5A, "0124", "3"},
+  const struct {
+    uint8_t mask;
+    const char* birth;
+    const char* survival;
+  } cases[] = {
+      {0xFF, "3", "23"},    {0xE4, "13", "024"}, {0x04, "1", "1"}, {0x81, "1", "01"},
+      {0x3F, "246", "135"}, {0x00, "0", ""},     {0xF0, "2", "3"}, {0x5A, "0124", "3"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.mask));
@@ -112,23 +116,32 @@ TEST(RuleText, EveryMaskedRuleComesBackFromItsMap) {
 }
 
 TEST(RuleText, RefusesWhatColonyCannotRunNamingTheRule) {
-  const struct { std::string text; std::string reason; } cases[] = {
-      {"B2a/S", "isotropic non-totalistic rule B2a/S: Colony counts live neighbours, not their arrangement"},
-      {"B2-a/S12", "isotropic non-totalistic rule B2-a/S12: Colony counts live neighbours, not their arrangement"},
+  const struct {
+    std::string text;
+    std::string reason;
+  } cases[] = {
+      {"B2a/S",
+       "isotropic non-totalistic rule B2a/S: Colony counts live neighbours, not their arrangement"},
+      {"B2-a/S12",
+       "isotropic non-totalistic rule B2-a/S12: Colony counts live neighbours, not their "
+       "arrangement"},
       {"B2/S34H", "hexagonal rule B2/S34H: Colony's field is a square grid"},
       {"23/3/2", "Generations rule 23/3/2: Colony's cells have two states only"},
       {"B2/S/C3", "Generations rule B2/S/C3: Colony's cells have two states only"},
       {"B9/S23", "rule B9/S23: count 9 is more than its 8 neighbours"},
       {"B5/S1V", "rule B5/S1V: count 5 is more than its 4 neighbours"},
-      {"R1,C0,M1,S2..3,B3..3,NM", "rule R1,C0,M1,S2..3,B3..3,NM is not a life-like rule that Colony can run"},
+      {"R1,C0,M1,S2..3,B3..3,NM",
+       "rule R1,C0,M1,S2..3,B3..3,NM is not a life-like rule that Colony can run"},
       {"HighLife", "rule HighLife is not a life-like rule that Colony can run"},
       {"", "empty rule"},
       {"MAPAAAA", "MAP rule MAPAAAA: 4 base64 characters, not the 86 of a 512-bit MAP"},
-      {"MAPFgFoF2gXgH5oF4B+gH4A6A", "hexagonal MAP rule MAPFgFoF2gXgH5oF4B+gH4A6A: Colony's field is a square grid"},
+      {"MAPFgFoF2gXgH5oF4B+gH4A6A",
+       "hexagonal MAP rule MAPFgFoF2gXgH5oF4B+gH4A6A: Colony's field is a square grid"},
       {"MAPAAAA*A", "MAP rule MAPAAAA*A: '*' is not a base64 character"},
-      {ANISOTROPIC_MAP, std::string("MAP rule ") + ANISOTROPIC_MAP +
-                            ": no set of counted neighbours with birth and survival counts gives it, "
-                            "so Colony cannot run it"},
+      {ANISOTROPIC_MAP,
+       std::string("MAP rule ") + ANISOTROPIC_MAP +
+           ": no set of counted neighbours with birth and survival counts gives it, "
+           "so Colony cannot run it"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);

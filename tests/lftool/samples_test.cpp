@@ -95,11 +95,14 @@ TEST(Samples, DoWhatTheirDescriptionsSay) {
   auto width = [](const LfPattern& p) { return 16 * lfFieldWords(p.fieldSize); };
   auto height = [](const LfPattern& p) { return lfFieldRows(p.fieldSize); };
 
-  const struct { const char* name; int period, dx, dy; } periodic[] = {
-      {"STILLS", 1, 0, 0},   {"BLINKER", 2, 0, 0},  {"TOAD", 2, 0, 0},     {"BEACON", 2, 0, 0},
-      {"CLOCK", 2, 0, 0},    {"PULSAR", 3, 0, 0},   {"PENTADEC", 15, 0, 0}, {"GALAXY", 8, 0, 0},
-      {"FIGURE8", 8, 0, 0},  {"OCTAGON2", 5, 0, 0}, {"TUMBLER", 14, 0, 0}, {"QUEENBEE", 30, 0, 0},
-      {"GLIDER", 4, 1, 1},   {"LWSS", 4, -2, 0},    {"MWSS", 4, -2, 0},    {"HWSS", 4, -2, 0},
+  const struct {
+    const char* name;
+    int period, dx, dy;
+  } periodic[] = {
+      {"STILLS", 1, 0, 0},  {"BLINKER", 2, 0, 0},  {"TOAD", 2, 0, 0},      {"BEACON", 2, 0, 0},
+      {"CLOCK", 2, 0, 0},   {"PULSAR", 3, 0, 0},   {"PENTADEC", 15, 0, 0}, {"GALAXY", 8, 0, 0},
+      {"FIGURE8", 8, 0, 0}, {"OCTAGON2", 5, 0, 0}, {"TUMBLER", 14, 0, 0},  {"QUEENBEE", 30, 0, 0},
+      {"GLIDER", 4, 1, 1},  {"LWSS", 4, -2, 0},    {"MWSS", 4, -2, 0},     {"HWSS", 4, -2, 0},
   };
   for (const auto& c : periodic) {
     SCOPED_TRACE(c.name);
@@ -121,12 +124,16 @@ TEST(Samples, DoWhatTheirDescriptionsSay) {
   EXPECT_EQ(livePopulation(eaten), 7);
   EXPECT_EQ(liveCells(after(eaten, 1)), liveCells(eaten));
 
-  const struct { const char* name; int generations, population; } counts[] = {
-      {"RPENTO", 1103, 116}, {"BHEPTO", 148, 28}, {"PIHEPTO", 173, 55}, {"THUNDER", 243, 46},
-      {"DIEHARD", 129, 2},   {"DIEHARD", 130, 0},
-      {"REPLICAT", 12, 24},  // two replicators of 12 cells
-      {"FREDKIN", 16, 9 * 7}, {"PARITYVN", 32, 5 * 5},  // nine and five copies
-  };
+  const struct {
+    const char* name;
+    int generations, population;
+  } counts[] =
+      {
+          {"RPENTO", 1103, 116},  {"BHEPTO", 148, 28},     {"PIHEPTO", 173, 55},
+          {"THUNDER", 243, 46},   {"DIEHARD", 129, 2},     {"DIEHARD", 130, 0},
+          {"REPLICAT", 12, 24},                             // two replicators of 12 cells
+          {"FREDKIN", 16, 9 * 7}, {"PARITYVN", 32, 5 * 5},  // nine and five copies
+      };
   for (const auto& c : counts) {
     SCOPED_TRACE(std::string(c.name) + " after " + std::to_string(c.generations));
     EXPECT_EQ(livePopulation(after(sample(c.name), c.generations)), c.population);

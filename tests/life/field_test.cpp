@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "life/field.h"
 #include "grid_helpers.h"
+#include "life/field.h"
 
 namespace {
 
@@ -43,9 +43,9 @@ TEST_P(ToggleTest, LandsOnItsWordAndBitAndTogglesBack) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cells, ToggleTest,
-    ::testing::Values(ToggleCase{0, 0, 0, 0, 0, 0, 1, 0x8000},    // field cell (0, 0)
-                      ToggleCase{0, 0, 0, 0, 15, 0, 1, 0x0001},   // field cell (15, 0)
-                      ToggleCase{0, 0, 1, 0, 0, 1, 1, 0x8000},    // field cell (16, 0)
+    ::testing::Values(ToggleCase{0, 0, 0, 0, 0, 0, 1, 0x8000},          // field cell (0, 0)
+                      ToggleCase{0, 0, 0, 0, 15, 0, 1, 0x0001},         // field cell (15, 0)
+                      ToggleCase{0, 0, 1, 0, 0, 1, 1, 0x8000},          // field cell (16, 0)
                       ToggleCase{12, 122, 3, 39, 15, 15, 162, 0x0001},  // (63, 39) at (12, 122)
                       ToggleCase{0, 0, 15, 161, 8, 15, 162, 0x0080}));
 
@@ -76,8 +76,10 @@ TEST_P(StoredByteOrder, WordsLeaveLowByteFirst) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cells, StoredByteOrder,
-                         ::testing::Values(ByteOrderCase{0, 0x00, 0x80}, ByteOrderCase{8, 0x80, 0x00},
-                                           ByteOrderCase{15, 0x01, 0x00}, ByteOrderCase{7, 0x00, 0x01}));
+                         ::testing::Values(ByteOrderCase{0, 0x00, 0x80},
+                                           ByteOrderCase{8, 0x80, 0x00},
+                                           ByteOrderCase{15, 0x01, 0x00},
+                                           ByteOrderCase{7, 0x00, 0x01}));
 
 TEST_F(FieldTest, CopyInReadsLowByteFirst) {
   const uint8_t block[4] = {0x34, 0x12, 0x01, 0x80};
@@ -103,7 +105,8 @@ TEST_P(BlockCopy, RoundTripKeepsTheGridAndUsesExactlyTheBlock) {
   CellField before = cellField;
   std::vector<uint8_t> block(t.bytes + 16, 0xEE);
   copyCellsOut(block.data(), t.words, t.rows, t.col, t.row);
-  for (size_t i = t.bytes; i < block.size(); ++i) ASSERT_EQ(block[i], 0xEE) << "written past the block";
+  for (size_t i = t.bytes; i < block.size(); ++i)
+    ASSERT_EQ(block[i], 0xEE) << "written past the block";
   // Stored word k of row j is the grid word at the same place.
   EXPECT_EQ(block[0] | block[1] << 8, cellField.current[t.row + 1][t.col]);
   const size_t last = t.bytes - 2;
@@ -122,8 +125,8 @@ TEST_P(BlockCopy, RoundTripKeepsTheGridAndUsesExactlyTheBlock) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Blocks, BlockCopy,
-                         ::testing::Values(BlockCase{4, 40, 0, 0, 320},      // a slot
-                                           BlockCase{16, 162, 0, 0, 5184},   // whole field
+                         ::testing::Values(BlockCase{4, 40, 0, 0, 320},     // a slot
+                                           BlockCase{16, 162, 0, 0, 5184},  // whole field
                                            BlockCase{8, 81, 8, 81, 1296},
                                            BlockCase{4, 40, 12, 122, 320}));
 

@@ -53,7 +53,10 @@ bool decode(const std::vector<uint8_t>& bytes, LfPattern* p, std::string* error)
 }
 
 TEST(LfCodec, EveryFieldSizeWithAndWithoutTrailerRoundTrips) {
-  const struct { int fieldSize; size_t cellBytes; } sizes[] = {{0, 320}, {1, 1296}, {2, 5184}};
+  const struct {
+    int fieldSize;
+    size_t cellBytes;
+  } sizes[] = {{0, 320}, {1, 1296}, {2, 5184}};
   for (const auto& s : sizes)
     for (bool trailer : {true, false}) {
       SCOPED_TRACE("field size " + std::to_string(s.fieldSize) + (trailer ? " with" : " without") +
@@ -132,7 +135,11 @@ TEST(LfCodec, RefusesFilesThatDoNotHoldTheirLayout) {
     }
     return b;
   };
-  const struct { const char* what; std::vector<uint8_t> bytes; const char* reason; } cases[] = {
+  const struct {
+    const char* what;
+    std::vector<uint8_t> bytes;
+    const char* reason;
+  } cases[] = {
       {"empty", {}, "file is 0 bytes, shorter than the 139-byte header"},
       {"header cut", withFieldSize(0, 138), "file is 138 bytes, shorter than the 139-byte header"},
       {"field size 3", withFieldSize(3, 467), "field size word is 3, not 0, 1 or 2"},

@@ -11,8 +11,8 @@ void referenceStep(CellField& field, const uint8_t* birth, const uint8_t* surviv
     if (birth[n] != 0) birthList[birthCount++] = n;
   }
 
-  uint16_t (*cur)[16] = field.current;
-  uint16_t (*next)[16] = field.previous;
+  uint16_t(*cur)[16] = field.current;
+  uint16_t(*next)[16] = field.previous;
   std::memcpy(next, cur, sizeof field.a);
   for (int r = row + 1; r <= row + rows; ++r) {
     for (int c = col; c < col + words; ++c) next[r][c] = 0;
@@ -59,7 +59,8 @@ void referenceStep(CellField& field, const uint8_t* birth, const uint8_t* surviv
       const uint16_t centre = cur[r][c];
       uint16_t out = 0;
       for (int s = 0; s < survivalCount; ++s) out |= centre & match(survivalList[s]);
-      for (int s = 0; s < birthCount; ++s) out |= static_cast<uint16_t>(~centre) & match(birthList[s]);
+      for (int s = 0; s < birthCount; ++s)
+        out |= static_cast<uint16_t>(~centre) & match(birthList[s]);
       next[r][c] = out;
     }
   }

@@ -7,9 +7,9 @@
 
 #include <random>
 
+#include "grid_helpers.h"
 #include "life/field.h"
 #include "life/step.h"
-#include "grid_helpers.h"
 #include "reference_step.h"
 
 namespace {
@@ -80,10 +80,10 @@ void mirror(const CellField& from, CellField& to) {
       if (cellField.a[r][c] != reference.a[r][c] || cellField.b[r][c] != reference.b[r][c]) {
         const bool inA = cellField.a[r][c] != reference.a[r][c];
         return ::testing::AssertionFailure()
-               << "grid " << (inA ? "A" : "B") << " (" << ((inA == currentIsA) ? "current" : "previous")
-               << ") differs at row " << r << " word " << c << ": " << std::hex
-               << (inA ? cellField.a[r][c] : cellField.b[r][c]) << " instead of "
-               << (inA ? reference.a[r][c] : reference.b[r][c]);
+               << "grid " << (inA ? "A" : "B") << " ("
+               << ((inA == currentIsA) ? "current" : "previous") << ") differs at row " << r
+               << " word " << c << ": " << std::hex << (inA ? cellField.a[r][c] : cellField.b[r][c])
+               << " instead of " << (inA ? reference.a[r][c] : reference.b[r][c]);
       }
     }
   return ::testing::AssertionSuccess();
@@ -117,9 +117,9 @@ TEST_P(StepDifferential, MatchesThePlainStepOnRandomFields) {
       step(rule, w);
       referenceStep(reference, rule.birth, rule.survival, rule.neighbours, w.words, w.rows, w.col,
                     w.row);
-      ASSERT_TRUE(sameField(reference)) << "trial " << trial << " step " << s << ", window "
-                                        << w.words << "x" << w.rows << " at (" << w.col << ", "
-                                        << w.row << ")";
+      ASSERT_TRUE(sameField(reference))
+          << "trial " << trial << " step " << s << ", window " << w.words << "x" << w.rows
+          << " at (" << w.col << ", " << w.row << ")";
     }
   }
 }

@@ -3,9 +3,9 @@
 #include <random>
 #include <string>
 
+#include "grid_helpers.h"
 #include "life/field.h"
 #include "life/step.h"
-#include "grid_helpers.h"
 
 namespace {
 
@@ -34,7 +34,8 @@ bool insideWindow(const Window& w, int gridRow, int gridCol) {
 CellSet shifted(const CellSet& cells, const Window& w, int dx, int dy) {
   CellSet out;
   for (auto [x, y] : cells)
-    out.insert({((x + dx) % w.width() + w.width()) % w.width(), ((y + dy) % w.rows + w.rows) % w.rows});
+    out.insert(
+        {((x + dx) % w.width() + w.width()) % w.width(), ((y + dy) % w.rows + w.rows) % w.rows});
   return out;
 }
 
@@ -110,15 +111,16 @@ TEST_P(GliderWrap, ComesBackOnTheOtherSide) {
       }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Torus, GliderWrap,
-    ::testing::Values(WrapCase{"LargeRight", LARGE, 60, 15, 6}, WrapCase{"LargeBottom", LARGE, 20, 36, 6},
-                      WrapCase{"LargeCorner", {4, 40, 12, 122}, 61, 37, 5},
-                      WrapCase{"MediumRight", MEDIUM, 124, 40, 6},
-                      WrapCase{"MediumBottom", {8, 81, 8, 81}, 60, 77, 6},
-                      WrapCase{"SmallRight", SMALL, 252, 80, 6}, WrapCase{"SmallBottom", SMALL, 100, 158, 6},
-                      WrapCase{"SmallAllTheWay", SMALL, 0, 0, 256}),
-    CaseName());
+INSTANTIATE_TEST_SUITE_P(Torus, GliderWrap,
+                         ::testing::Values(WrapCase{"LargeRight", LARGE, 60, 15, 6},
+                                           WrapCase{"LargeBottom", LARGE, 20, 36, 6},
+                                           WrapCase{"LargeCorner", {4, 40, 12, 122}, 61, 37, 5},
+                                           WrapCase{"MediumRight", MEDIUM, 124, 40, 6},
+                                           WrapCase{"MediumBottom", {8, 81, 8, 81}, 60, 77, 6},
+                                           WrapCase{"SmallRight", SMALL, 252, 80, 6},
+                                           WrapCase{"SmallBottom", SMALL, 100, 158, 6},
+                                           WrapCase{"SmallAllTheWay", SMALL, 0, 0, 256}),
+                         CaseName());
 
 class NorthOnly : public StepTest, public ::testing::WithParamInterface<Window> {};
 
@@ -131,7 +133,8 @@ TEST_P(NorthOnly, EveryPatternMovesDownWithTheBottomRowOnTop) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, NorthOnly,
-                         ::testing::Values(LARGE, Window{4, 40, 7, 61}, MEDIUM, Window{8, 81, 3, 81}, SMALL));
+                         ::testing::Values(LARGE, Window{4, 40, 7, 61}, MEDIUM,
+                                           Window{8, 81, 3, 81}, SMALL));
 
 TEST_F(StepTest, BirthOnZeroFillsAnEmptyField) {
   const Window w = {4, 40, 6, 30};
@@ -162,7 +165,7 @@ TEST_P(OutsideTheWindow, StaysAndWrapRowsLandInThePreviousGrid) {
   const Window& w = GetParam();
   fillGrid(5, 50);
   const CellField before = cellField;
-  uint16_t (*oldCurrent)[16] = cellField.current;
+  uint16_t(*oldCurrent)[16] = cellField.current;
   step(CONWAY, w);
   ASSERT_EQ(cellField.previous, oldCurrent);
   for (int r = 0; r < GRID_ROWS; ++r)

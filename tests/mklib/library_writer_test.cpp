@@ -114,7 +114,10 @@ struct TempLibrary {
 
 TEST(LibraryWriter, BuiltLibraryReadsBackThroughTheReader) {
   std::vector<uint8_t> screen(4 + 64000);
-  screen[0] = 319 & 0xFF; screen[1] = 319 >> 8; screen[2] = 199; screen[3] = 0;
+  screen[0] = 319 & 0xFF;
+  screen[1] = 319 >> 8;
+  screen[2] = 199;
+  screen[3] = 0;
   for (size_t i = 4; i < screen.size(); ++i)
     screen[i] = static_cast<uint8_t>(((i - 4) % 320) / 40 + 16 * (((i - 4) / 320) / 25));
   std::vector<uint8_t> palette(768);

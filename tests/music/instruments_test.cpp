@@ -7,8 +7,8 @@
 #include <fstream>
 #include <set>
 #include <sstream>
-#include <utility>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/adlib/output.h"
@@ -57,8 +57,9 @@ TEST(Instruments, NoneStartsWithAStep) {
   ASSERT_GE(used.size(), 5u);
   for (const auto& [name, setting] : used) {
     {
-      const std::string score = text + "tempo 60\nmode percussive\nvoice v " + setting + " inst=" + name +
-                                " vel=127\nv: r/4 " + (setting == "ch=0" ? "a5/4" : "x/4") + "\n";
+      const std::string score = text + "tempo 60\nmode percussive\nvoice v " + setting +
+                                " inst=" + name + " vel=127\nv: r/4 " +
+                                (setting == "ch=0" ? "a5/4" : "x/4") + "\n";
       CompiledPiece piece;
       std::vector<std::string> errors;
       ASSERT_TRUE(compileScore(score, "instrument.score", nullptr, piece, errors)) << name;

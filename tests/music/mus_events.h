@@ -31,8 +31,11 @@ inline std::vector<MusEvent> musEvents(const std::vector<uint8_t>& song) {
     MusEvent e{tick, song[at++], {}};
     int length = 0;
     switch (e.status & 0xF0) {
-      case 0x80: case 0x90: case 0xE0: length = 2; break;
-      case 0xA0: case 0xC0: length = 1; break;
+      case 0x80:
+      case 0x90:
+      case 0xE0: length = 2; break;
+      case 0xA0:
+      case 0xC0: length = 1; break;
       case 0xF0:
         if (e.status == 0xF0) length = 5;
         else if (e.status != 0xFC) e.status = 0xFF;

@@ -59,7 +59,8 @@ class Pieces : public testing::TestWithParam<PieceCase> {
   CompiledPiece piece;
   void SetUp() override {
     std::vector<std::string> errors;
-    const std::string path = std::string(COLONY_SOURCE_DIR) + "/assets/music/" + GetParam().name + ".score";
+    const std::string path =
+        std::string(COLONY_SOURCE_DIR) + "/assets/music/" + GetParam().name + ".score";
     ASSERT_TRUE(compileScoreFile(path, piece, errors));
     for (const std::string& e : errors) ADD_FAILURE() << e;
   }
@@ -89,8 +90,8 @@ TEST_P(Pieces, PlayOnceWithinTheirLengthWithTheirOwnBankAndNoClipping) {
   EXPECT_LT(dbfs(peak(out)), PEAK_LIMIT_DB);
   EXPECT_LT(dbfs(largestSecondMean(out)), -50) << "DC";
   if (std::getenv("COLONY_MUSIC_FIGURES") != nullptr) {
-    std::printf("%-9s %7.2f s  RMS %6.2f dBFS  peak %6.2f dBFS  centroid %5.0f Hz\n", GetParam().name,
-                seconds, dbfs(rms(out)), dbfs(peak(out)), spectralCentroid(out));
+    std::printf("%-9s %7.2f s  RMS %6.2f dBFS  peak %6.2f dBFS  centroid %5.0f Hz\n",
+                GetParam().name, seconds, dbfs(rms(out)), dbfs(peak(out)), spectralCentroid(out));
   }
   if (!GetParam().loops) writeForListening(GetParam().name, out);
 }
@@ -105,11 +106,13 @@ TEST_P(RepeatingPieces, RepeatWithoutAGapOrAClickAtTheJoin) {
   adlibSetLooping(s.song, true);
   // The join lies inside the chunk after the last full one; find it exactly
   // from the song's length in ticks (these pieces keep one tempo).
-  const size_t join = static_cast<size_t>(piece.totalTicks * 60.0 / (piece.tempo * TICKS_PER_BEAT) * RATE);
+  const size_t join =
+      static_cast<size_t>(piece.totalTicks * 60.0 / (piece.tempo * TICKS_PER_BEAT) * RATE);
   ASSERT_GE(join, period);
   ASSERT_LT(join, period + CHUNK);
   const std::vector<int16_t> twice = renderFrames(s.song, 2 * join + RATE);
-  writeForListening(GetParam().name, throughOutput(std::vector<int16_t>(twice.begin(), twice.begin() + 2 * join)));
+  writeForListening(GetParam().name,
+                    throughOutput(std::vector<int16_t>(twice.begin(), twice.begin() + 2 * join)));
 
   EXPECT_LT(longestSilence(twice, 30), beatSeconds()) << "a silent gap";
   EXPECT_LT(peak(twice), CEILING);
@@ -118,7 +121,8 @@ TEST_P(RepeatingPieces, RepeatWithoutAGapOrAClickAtTheJoin) {
   // note cut off there, or the chip reset, would stand out.
   const size_t near = RATE / 50;
   const int atJoin = roughness(twice, join - near, join + near);
-  const int elsewhere = std::max(roughness(twice, near, join - near), roughness(twice, join + near, 2 * join));
+  const int elsewhere =
+      std::max(roughness(twice, near, join - near), roughness(twice, join + near, 2 * join));
   EXPECT_LE(atJoin, elsewhere);
   EXPECT_GT(rms(twice, join, join + static_cast<size_t>(beatSeconds() * RATE)), 300);
   // The second time round plays what the first did: beat by beat, the levels
@@ -145,8 +149,8 @@ TEST(PieceSet, RunPiecesGetFasterAndBusierFromLargeToSmallCellsAndTheMoodIsCalme
   for (const char* name : {"qz_mood", "qz_run_l", "qz_run_m", "qz_run_s"}) {
     CompiledPiece piece;
     std::vector<std::string> errors;
-    ASSERT_TRUE(compileScoreFile(std::string(COLONY_SOURCE_DIR) + "/assets/music/" + name + ".score",
-                                 piece, errors));
+    ASSERT_TRUE(compileScoreFile(
+        std::string(COLONY_SOURCE_DIR) + "/assets/music/" + name + ".score", piece, errors));
     int notes = 0;
     for (const MusEvent& e : musEvents(piece.song)) notes += (e.status & 0xF0) == 0x90 ? 1 : 0;
     tempos.push_back(piece.tempo);
@@ -169,7 +173,8 @@ struct Heard {
 Heard hear(const char* name) {
   Heard h;
   std::vector<std::string> errors;
-  EXPECT_TRUE(compileScoreFile(std::string(COLONY_SOURCE_DIR) + "/assets/music/" + name + ".score", h.piece, errors));
+  EXPECT_TRUE(compileScoreFile(std::string(COLONY_SOURCE_DIR) + "/assets/music/" + name + ".score",
+                               h.piece, errors));
   OpenedSong s(h.piece);
   if (s.song != nullptr) h.out = throughOutput(renderToEnd(s.song, 200));
   return h;
@@ -207,8 +212,9 @@ TEST(PieceSet, PlayFromTheArchiveAsTheProgramLoadsThem) {
   addMusicEntries(entries, COLONY_SOURCE_DIR "/assets");
   const std::vector<uint8_t> archive = buildLibrary(entries);
   const std::string path = std::string(COLONY_BINARY_DIR) + "/music_test.lib";
-  std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(archive.data()),
-                                              static_cast<std::streamsize>(archive.size()));
+  std::ofstream(path, std::ios::binary)
+      .write(reinterpret_cast<const char*>(archive.data()),
+             static_cast<std::streamsize>(archive.size()));
   ASSERT_EQ(openLibrary(path.c_str()), 1);
   for (const PieceCase& p : PIECES) {
     int status = 0;

@@ -5,9 +5,9 @@
 #include <algorithm>
 #include <cmath>
 #include <complex>
-#include <numbers>
 #include <cstdint>
 #include <cstdlib>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -109,7 +109,8 @@ inline double spectralCentroid(const std::vector<int16_t>& s) {
       if (i < j) std::swap(a[i], a[j]);
     }
     for (size_t len = 2; len <= N; len <<= 1) {
-      const std::complex<double> step = std::polar(1.0, -2 * std::numbers::pi / static_cast<double>(len));
+      const std::complex<double> step =
+          std::polar(1.0, -2 * std::numbers::pi / static_cast<double>(len));
       for (size_t i = 0; i < N; i += len) {
         std::complex<double> w = 1;
         for (size_t k = 0; k < len / 2; ++k, w *= step) {

@@ -77,7 +77,8 @@ TEST(AdlibRender, ReportsTheInstrumentsOfTheBankAndDropsABrokenOne) {
     withBank = renderFrames(s.song, RATE / 2);
   }
   {
-    AdlibSong* s = adlibOpen(piece.song.data(), piece.song.size(), broken.data(), broken.size(), RATE);
+    AdlibSong* s =
+        adlibOpen(piece.song.data(), piece.song.size(), broken.data(), broken.size(), RATE);
     ASSERT_NE(s, nullptr);  // the player keeps the song and plays its default timbre
     EXPECT_EQ(adlibInstrumentCount(s), 0);
     adlibClose(s);
@@ -120,7 +121,8 @@ TEST(AdlibRender, RewindStartsTheSongAgainAsNew) {
 TEST(AdlibRender, LoopingKeepsTheTempoAndTheFadingNotesAcrossTheJoin) {
   // The first time round plays at the basic tempo for the first half and at
   // double speed for the second; the loop must start again at the basic tempo.
-  OpenedSong s(compiled("tempo 120\nvoice v ch=0 inst=sine gate=50\nv: a4/4 r/4 tempo=240 e5/4 r/4\n"));
+  OpenedSong s(
+      compiled("tempo 120\nvoice v ch=0 inst=sine gate=50\nv: a4/4 r/4 tempo=240 e5/4 r/4\n"));
   ASSERT_NE(s.song, nullptr);
   adlibSetLooping(s.song, true);
   std::vector<int16_t> out(RATE * 7 / 2);
@@ -132,7 +134,8 @@ TEST(AdlibRender, LoopingKeepsTheTempoAndTheFadingNotesAcrossTheJoin) {
 
   // A note held to the end fades out under the join instead of being cut.
   const CompiledPiece held = compiled(
-      "tempo 120\ninstrument slow\n  modulator level=63\n  carrier level=0 attack=15 release=6\nend\n"
+      "tempo 120\ninstrument slow\n  modulator level=63\n  carrier level=0 attack=15 "
+      "release=6\nend\n"
       "voice v ch=0 inst=slow gate=100\nv: r/4 a4/4\n");
   OpenedSong h(held);
   adlibSetLooping(h.song, true);
@@ -154,14 +157,16 @@ TEST(AdlibRender, EveryDrumOfThePercussiveModeSounds) {
   ASSERT_NE(s.song, nullptr);
   const std::vector<int16_t> out = renderFrames(s.song, 9 * RATE / 2);
   const size_t beat = RATE / 2;
-  for (size_t d = 0; d < 5; ++d) EXPECT_GT(rms(out, d * beat, d * beat + beat / 4), 300) << "drum " << d;
+  for (size_t d = 0; d < 5; ++d)
+    EXPECT_GT(rms(out, d * beat, d * beat + beat / 4), 300) << "drum " << d;
   EXPECT_LT(rms(out, 8 * beat, 9 * beat), 30);
 }
 
 // The silent chip plays a song in the same time as an emulator, its end and
 // its loop included, and makes no sound.
 TEST(AdlibRender, TheSilentChipKeepsTheSongsTimeWithoutASound) {
-  const CompiledPiece piece = compiled("tempo 120\nvoice v ch=0 inst=bright\nv: a4/8 c5 e5 a5 r/4\n");
+  const CompiledPiece piece =
+      compiled("tempo 120\nvoice v ch=0 inst=bright\nv: a4/8 c5 e5 a5 r/4\n");
   auto framesToEnd = [&](bool silent, int16_t& loudest) {
     adlibSetSilentChip(silent);
     OpenedSong s(piece);

@@ -99,8 +99,8 @@ void realSleepUntil(uint64_t deadline) { realNow = std::max(realNow, deadline); 
 void nothing() {}
 void noWarp(int, int) {}
 void noShutdown(int) {}
-const platform::Backend realClock = {realTime, realSleepUntil, nothing, nothing,    nothing,
-                                     noWarp,   nothing,        nothing, noShutdown, nullptr, nullptr, true};
+const platform::Backend realClock = {realTime, realSleepUntil, nothing,    nothing, nothing, noWarp,
+                                     nothing,  nothing,        noShutdown, nullptr, nullptr, true};
 
 TEST_F(ClockTest, APollIsDueAfterAMillisecondOrAtTheNextFrame) {
   EXPECT_TRUE(platform::pollDue()) << "on the virtual clock every pass polls";

@@ -2,8 +2,8 @@
 // timer, rendered sample by sample as the audio output would pull them.
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 #include <cstdlib>
+#include <numbers>
 #include <vector>
 
 #include "platform/adlib/output.h"
@@ -25,7 +25,8 @@ std::vector<int16_t> render(double seconds) {
 
 int peak(const std::vector<int16_t>& s, double from, double to) {
   int p = 0;
-  for (size_t i = static_cast<size_t>(from * RATE); i < std::min(s.size(), static_cast<size_t>(to * RATE)); ++i)
+  for (size_t i = static_cast<size_t>(from * RATE);
+       i < std::min(s.size(), static_cast<size_t>(to * RATE)); ++i)
     p = std::max(p, std::abs(static_cast<int>(s[i])));
   return p;
 }

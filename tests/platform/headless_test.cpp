@@ -55,8 +55,8 @@ class HeadlessTest : public PlatformTest {
 };
 
 TEST_F(HeadlessTest, AWaitJumpsToTheNextStepAndInputsComeAFrameApart) {
-  ASSERT_TRUE(headless::startHeadless(parse("wait 100\nmove 10 10\nmove 20 20\nwait 500\nclick 5 5"),
-                                      60000000, ""));
+  ASSERT_TRUE(headless::startHeadless(
+      parse("wait 100\nmove 10 10\nmove 20 20\nwait 500\nclick 5 5"), 60000000, ""));
   runUntilDone();
   const uint64_t gap = headless::inputGapMicros();
   EXPECT_GT(gap, platform::frameStartMicros(1));
@@ -164,7 +164,8 @@ TEST_F(HeadlessTest, TheRecordingHoldsEverySampleOfVirtualTime) {
   std::vector<uint8_t> wav = readAll(path);
   ASSERT_EQ(wav.size(), 44u + 2u * 176400u);
   auto u32 = [&](size_t at) {
-    return wav[at] | wav[at + 1] << 8 | wav[at + 2] << 16 | static_cast<uint32_t>(wav[at + 3]) << 24;
+    return wav[at] | wav[at + 1] << 8 | wav[at + 2] << 16 |
+           static_cast<uint32_t>(wav[at + 3]) << 24;
   };
   EXPECT_EQ(std::string(wav.begin(), wav.begin() + 4), "RIFF");
   EXPECT_EQ(u32(4), wav.size() - 8);
@@ -198,7 +199,13 @@ TEST(RunOptionsTest, OptionsAndProgramArguments) {
     bool realTime = false;
   } cases[] = {
       {{}, true, "", "", 600, {}, ""},
-      {{"--script", "a.txt", "--wav=b.wav", "--max-seconds", "2.5", "/s"}, true, "a.txt", "b.wav", 2.5, {"/s"}, ""},
+      {{"--script", "a.txt", "--wav=b.wav", "--max-seconds", "2.5", "/s"},
+       true,
+       "a.txt",
+       "b.wav",
+       2.5,
+       {"/s"},
+       ""},
       {{"--", "--script", "x"}, true, "", "", 600, {"--script", "x"}, ""},
       {{"x", "--wav", "y"}, true, "", "", 600, {"x", "--wav", "y"}, ""},
       {{"--real-time", "--script", "a.txt", "x"}, true, "a.txt", "", 600, {"x"}, "", true},

@@ -53,9 +53,9 @@ TEST_F(MouseDriverTest, EventsCarryTheDriversMasksButtonsAndPosition) {
   injectMouseButton(1, false);
   poll();
   const std::vector<Call> expect = {
-      {MOUSE_MOVE, 0, 170, 90, 10, -10},     {MOUSE_LEFT_DOWN, 1, 170, 90, 0, 0},
-      {MOUSE_RIGHT_DOWN, 3, 170, 90, 0, 0},  {MOUSE_LEFT_UP, 2, 170, 90, 0, 0},
-      {MOUSE_MID_DOWN, 6, 170, 90, 0, 0},    {MOUSE_MID_UP, 2, 170, 90, 0, 0},
+      {MOUSE_MOVE, 0, 170, 90, 10, -10},    {MOUSE_LEFT_DOWN, 1, 170, 90, 0, 0},
+      {MOUSE_RIGHT_DOWN, 3, 170, 90, 0, 0}, {MOUSE_LEFT_UP, 2, 170, 90, 0, 0},
+      {MOUSE_MID_DOWN, 6, 170, 90, 0, 0},   {MOUSE_MID_UP, 2, 170, 90, 0, 0},
       {MOUSE_RIGHT_UP, 0, 170, 90, 0, 0},
   };
   EXPECT_EQ(calls, expect);
@@ -74,7 +74,7 @@ TEST_F(MouseDriverTest, TheResetCentresThePointerAndRemovesTheHandler) {
 }
 
 TEST_F(MouseDriverTest, NothingHappensForAnUnchangedPositionOrButton) {
-  platform::injectMouseMove(160, 100);  // where the reset put it
+  platform::injectMouseMove(160, 100);    // where the reset put it
   platform::injectMouseButton(0, false);  // not held
   platform::injectMouseButton(0, true);
   platform::injectMouseButton(0, true);  // already held

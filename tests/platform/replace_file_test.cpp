@@ -33,16 +33,21 @@ std::string contents(const std::string& name) {
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-void put(const std::string& name, const std::string& text) { std::ofstream(name, std::ios::binary) << text; }
+void put(const std::string& name, const std::string& text) {
+  std::ofstream(name, std::ios::binary) << text;
+}
 
 std::vector<std::string> entries(const std::string& folder = ".") {
   std::vector<std::string> names;
-  for (const auto& e : fs::directory_iterator(folder)) names.push_back(e.path().filename().string());
+  for (const auto& e : fs::directory_iterator(folder))
+    names.push_back(e.path().filename().string());
   std::sort(names.begin(), names.end());
   return names;
 }
 
-fs::perms modeOf(const std::string& name) { return fs::status(name).permissions() & fs::perms::all; }
+fs::perms modeOf(const std::string& name) {
+  return fs::status(name).permissions() & fs::perms::all;
+}
 
 int write(const std::string& name, const std::string& text, WriteProblem* problem = nullptr) {
   std::vector<uint8_t> b = bytesOf(text);
@@ -76,19 +81,21 @@ class ReplaceFileTest : public ::testing::Test {
 
 TEST_F(ReplaceFileTest, AReplacedFileKeepsItsLinkAndPermissionsAndNothingIsLeftBeside) {
   put("real.lf", "old");
-  fs::permissions("real.lf", fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  fs::permissions("real.lf",
+                  fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
   fs::create_symlink("real.lf", "link.lf");
   ASSERT_EQ(write("link.lf", "new"), 1);
   EXPECT_TRUE(fs::is_symlink("link.lf")) << "the link is still a link";
   EXPECT_EQ(fs::read_symlink("link.lf"), "real.lf");
   EXPECT_EQ(contents("real.lf"), "new");
-  EXPECT_EQ(modeOf("real.lf"), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  EXPECT_EQ(modeOf("real.lf"),
+            fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
 
   mode_t mask = umask(022);
   ASSERT_EQ(write("fresh.lf", "x"), 1);
   umask(mask);
-  EXPECT_EQ(modeOf("fresh.lf"), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
-                                    fs::perms::others_read)
+  EXPECT_EQ(modeOf("fresh.lf"), fs::perms::owner_read | fs::perms::owner_write |
+                                    fs::perms::group_read | fs::perms::others_read)
       << "a new file is made as any other (0666 less the mask)";
   EXPECT_EQ(entries(), (std::vector<std::string>{"fresh.lf", "link.lf", "real.lf"}));
 }
@@ -117,7 +124,8 @@ TEST_F(ReplaceFileTest, AFullDiskLeavesTheOldFileAndNoTemporaryFile) {
 TEST_F(ReplaceFileTest, TemporaryFilesOfWritersThatAreGoneAreRemovedOnTheNextWrite) {
   long gone = endedPid();
   std::string ours = temporaryNameFor("", "GLIDER.lf", gone, 1);
-  EXPECT_EQ(ours, ".GLIDER.lf." + std::to_string(gone) + "-1.tmp") << "hidden, named after its writer";
+  EXPECT_EQ(ours, ".GLIDER.lf." + std::to_string(gone) + "-1.tmp")
+      << "hidden, named after its writer";
   std::string running = temporaryNameFor("", "GLIDER.lf", static_cast<long>(getppid()), 1);
   const std::vector<std::string> kept = {
       running,                // its writer may still be writing
@@ -174,14 +182,17 @@ int runAccessCase(const AccessCase& c) {
   return 0;
 }
 
-TEST_F(ReplaceFileTest, WhatTheUserMayNotWriteIsRefusedAndAWritableFileInALockedFolderIsWrittenInPlace) {
+TEST_F(ReplaceFileTest,
+       WhatTheUserMayNotWriteIsRefusedAndAWritableFileInALockedFolderIsWrittenInPlace) {
   using P = fs::perms;
-  const P rw = P::owner_read | P::owner_write, r = P::owner_read, rx = P::owner_read | P::owner_exec;
+  const P rw = P::owner_read | P::owner_write, r = P::owner_read,
+          rx = P::owner_read | P::owner_exec;
   const AccessCase cases[] = {
       {"a write-protected file", P::owner_all, true, r, 0, WriteProblem::FileWriteProtected, "old"},
       {"a writable file in a locked folder", rx, true, rw, 1, WriteProblem::None, "new bytes"},
       {"a new file in a locked folder", rx, false, rw, 0, WriteProblem::FolderReadOnly, "none"},
-      {"a write-protected file in a locked folder", rx, true, r, 0, WriteProblem::FileWriteProtected, "old"},
+      {"a write-protected file in a locked folder", rx, true, r, 0,
+       WriteProblem::FileWriteProtected, "old"},
   };
   fs::permissions(folder, P::others_exec | P::group_exec, fs::perm_options::add);
   for (const AccessCase& c : cases) {
@@ -197,8 +208,8 @@ TEST_F(ReplaceFileTest, WhatTheUserMayNotWriteIsRefusedAndAWritableFileInALocked
     int status = 0;
     waitpid(child, &status, 0);
     ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0)
-        << "90: could not become another user, 91: result, 92: problem, 93: contents, 94: files left";
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "90: could not become another user, 91: result, 92: "
+                                         "problem, 93: contents, 94: files left";
     fs::current_path(folder);
   }
 }

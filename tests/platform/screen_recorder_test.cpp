@@ -45,7 +45,8 @@ void readGif(const char* path, int* frames, int* centis) {
   *frames = *centis = 0;
   // Graphic control extensions: 21 F9 04 flags delay(2) index 00.
   for (size_t i = 0; i + 8 < d.size(); ++i)
-    if (static_cast<uint8_t>(d[i]) == 0x21 && static_cast<uint8_t>(d[i + 1]) == 0xF9 && d[i + 2] == 4) {
+    if (static_cast<uint8_t>(d[i]) == 0x21 && static_cast<uint8_t>(d[i + 1]) == 0xF9 &&
+        d[i + 2] == 4) {
       ++*frames;
       *centis += static_cast<uint8_t>(d[i + 4]) | static_cast<uint8_t>(d[i + 5]) << 8;
     }

@@ -87,13 +87,17 @@ TEST(ScriptTest, KeyNamesGiveScanCodesAndBiosCodes) {
     bool extended;
     uint16_t bios;
   } cases[] = {
-      {"ESC", 0x01, false, 0x011B},   {"ENTER", 0x1C, false, 0x1C0D},  {"SPACE", 0x39, false, 0x3920},
-      {"BACKSPACE", 0x0E, false, 0x0E08}, {"DELETE", 0x53, true, 0x5300}, {"UP", 0x48, true, 0x4800},
-      {"DOWN", 0x50, true, 0x5000},   {"LEFT", 0x4B, true, 0x4B00},    {"RIGHT", 0x4D, true, 0x4D00},
-      {"F1", 0x3B, false, 0x3B00},    {"F10", 0x44, false, 0x4400},    {"F11", 0x57, false, 0x8500},
-      {"F12", 0x58, false, 0x8600},   {"KP1", 0x4F, false, 0x4F00},    {"KP5", 0x4C, false, 0},
-      {"KP9", 0x49, false, 0x4900},   {"A", 0x1E, false, 0x1E61},      {"Z", 0x2C, false, 0x2C7A},
-      {"0", 0x0B, false, 0x0B30},     {"9", 0x0A, false, 0x0A39},      {"f3", 0x3D, false, 0x3D00},
+      {"ESC", 0x01, false, 0x011B},   {"ENTER", 0x1C, false, 0x1C0D},
+      {"SPACE", 0x39, false, 0x3920}, {"BACKSPACE", 0x0E, false, 0x0E08},
+      {"DELETE", 0x53, true, 0x5300}, {"UP", 0x48, true, 0x4800},
+      {"DOWN", 0x50, true, 0x5000},   {"LEFT", 0x4B, true, 0x4B00},
+      {"RIGHT", 0x4D, true, 0x4D00},  {"F1", 0x3B, false, 0x3B00},
+      {"F10", 0x44, false, 0x4400},   {"F11", 0x57, false, 0x8500},
+      {"F12", 0x58, false, 0x8600},   {"KP1", 0x4F, false, 0x4F00},
+      {"KP5", 0x4C, false, 0},        {"KP9", 0x49, false, 0x4900},
+      {"A", 0x1E, false, 0x1E61},     {"Z", 0x2C, false, 0x2C7A},
+      {"0", 0x0B, false, 0x0B30},     {"9", 0x0A, false, 0x0A39},
+      {"f3", 0x3D, false, 0x3D00},
   };
   for (const Case& c : cases) {
     auto s = parse(std::string("key ") + c.name);
@@ -127,7 +131,8 @@ TEST(ScriptTest, ModifiersAreHeldAroundTheKey) {
     for (size_t i = 0; i < n; ++i) {
       EXPECT_TRUE(s[i].down && s[i].scan == c.downs[i]) << c.line << " step " << i;
       // Released in the opposite order: the key first, then the modifiers.
-      EXPECT_TRUE(!s[n + i].down && s[n + i].scan == c.downs[n - 1 - i]) << c.line << " step " << n + i;
+      EXPECT_TRUE(!s[n + i].down && s[n + i].scan == c.downs[n - 1 - i])
+          << c.line << " step " << n + i;
     }
     EXPECT_EQ(s[n - 1].biosCode, c.bios) << c.line;
   }
@@ -169,9 +174,9 @@ TEST(ScriptTest, TypedTextPressesShiftForCapitalsAndKeepsItsSpaces) {
     if (k.biosCode) codes.push_back(k.biosCode);
   }
   const std::vector<std::pair<uint8_t, bool>> expectKeys = {
-      {0x1E, true}, {0x1E, false}, {0x2A, true}, {0x30, true}, {0x30, false}, {0x2A, false},
-      {0x39, true}, {0x39, false}, {0x2A, true}, {0x04, true}, {0x04, false}, {0x2A, false},
-      {0x39, true}, {0x39, false}};
+      {0x1E, true},  {0x1E, false}, {0x2A, true},  {0x30, true}, {0x30, false},
+      {0x2A, false}, {0x39, true},  {0x39, false}, {0x2A, true}, {0x04, true},
+      {0x04, false}, {0x2A, false}, {0x39, true},  {0x39, false}};
   EXPECT_EQ(keys, expectKeys);
   const std::vector<uint16_t> expectCodes = {0x1E61, 0x3042, 0x3920, 0x0423, 0x3920};
   EXPECT_EQ(codes, expectCodes);

@@ -39,34 +39,33 @@ inline TinySong makeTinySong(const std::vector<uint8_t>& notes = {60, 64, 67, 72
   };
   TinySong t;
   std::vector<uint8_t>& s = t.song;
-  s.push_back(1);                              // version 1.0
-  bytes(s, 5);                                 // minor version, tune id 0
+  s.push_back(1);  // version 1.0
+  bytes(s, 5);     // minor version, tune id 0
   for (char c : {'t', 'i', 'n', 'y'}) s.push_back(static_cast<uint8_t>(c));
-  bytes(s, 26);                                // the rest of the 30-byte name
+  bytes(s, 26);  // the rest of the 30-byte name
   s.push_back(TICKS_PER_BEAT);
-  s.push_back(4);                              // beats per measure
+  s.push_back(4);  // beats per measure
   put32(s, static_cast<uint32_t>(TICKS_PER_BEAT * notes.size() + 1));
   put32(s, static_cast<uint32_t>(events.size()));
   put32(s, static_cast<uint32_t>(notes.size() * 2 + 2));
   bytes(s, 8);
-  s.push_back(0);                              // melodic
-  s.push_back(1);                              // pitch-bend range
+  s.push_back(0);  // melodic
+  s.push_back(1);  // pitch-bend range
   put16(s, static_cast<unsigned>(tempo));
   bytes(s, 8);
   for (uint8_t e : events) s.push_back(e);
 
   std::vector<uint8_t>& b = t.bank;
-  b.push_back(1);    // version 1.0
+  b.push_back(1);  // version 1.0
   b.push_back(0);
-  put16(b, 1);       // one timbre
-  put16(b, 6 + 9);   // its parameters follow the header and one 9-byte name
+  put16(b, 1);      // one timbre
+  put16(b, 6 + 9);  // its parameters follow the header and one 9-byte name
   for (char c : {'o', 'r', 'g', 'a', 'n'}) b.push_back(static_cast<uint8_t>(c));
   bytes(b, 4);
   // ksl, multiple, feedback, attack, sustain, sustaining, decay, release,
   // level, am, vibrato, ksr, connection: modulator, carrier; then both waves.
-  const unsigned params[28] = {0, 1, 3, 15, 5, 1, 4, 6, 28, 0, 0, 0, 0,
-                               0, 1, 0, 15, 2, 1, 3, 6, 0,  0, 0, 0, 0,
-                               0, 0};
+  const unsigned params[28] = {0, 1, 3,  15, 5, 1, 4, 6, 28, 0, 0, 0, 0, 0,
+                               1, 0, 15, 2,  1, 3, 6, 0, 0,  0, 0, 0, 0, 0};
   for (unsigned p : params) put16(b, p);
   t.seconds = static_cast<double>(notes.size()) * 60.0 / tempo;
   return t;

@@ -20,7 +20,8 @@ std::vector<uint8_t> frame() {
 // Every byte of video memory holds a colour that names its 256-byte page, and
 // colour i is (i & 63, 0, 0): a row's red channel tells where it came from.
 void markPages() {
-  for (int i = 0; i < platform::VIDEO_MEMORY_SIZE; ++i) videoMemory[i] = static_cast<uint8_t>(i >> 8);
+  for (int i = 0; i < platform::VIDEO_MEMORY_SIZE; ++i)
+    videoMemory[i] = static_cast<uint8_t>(i >> 8);
   uint8_t table[256 * 3] = {};
   for (int i = 0; i < 256; ++i) table[3 * i] = static_cast<uint8_t>(i & 63);
   platform::writeColours(0, 256, table);
@@ -34,7 +35,7 @@ TEST_F(VideoTest, RowsAboveTheSplitComeFromTheDisplayStartTheRestFromZero) {
   markPages();
   platform::displayStart = 320 * 100;  // page 125 at row 0
   platform::latchDisplayStart();
-  platform::splitLine = 2 * 150;       // two scan lines per pixel row
+  platform::splitLine = 2 * 150;  // two scan lines per pixel row
   const std::vector<uint8_t> rgb = frame();
   auto sourceOf = [&](int x, int y) {
     // The memory offset the pixel came from, recovered by looking for it.
@@ -73,8 +74,10 @@ TEST_F(VideoTest, SplitLineExtremes) {
     platform::splitLine = c.split;
     const std::vector<uint8_t> rgb = frame();
     for (int y = 0; y < 200; ++y) {
-      uint32_t offset = y < c.firstRowFromZero ? 32000u + 320u * y : 320u * (y - c.firstRowFromZero);
-      ASSERT_EQ(rgb[y * 320 * 3], expanded((offset >> 8) & 63)) << "split " << c.split << " row " << y;
+      uint32_t offset =
+          y < c.firstRowFromZero ? 32000u + 320u * y : 320u * (y - c.firstRowFromZero);
+      ASSERT_EQ(rgb[y * 320 * 3], expanded((offset >> 8) & 63))
+          << "split " << c.split << " row " << y;
     }
   }
 }

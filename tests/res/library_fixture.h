@@ -33,18 +33,23 @@ inline void putLe(std::vector<uint8_t>& b, size_t at, uint32_t v, int bytes) {
 inline std::vector<uint8_t> assemble(const RawLibrary& lib) {
   const size_t count = lib.entries.size();
   std::vector<uint8_t> b(33 + 22 * count, 0);
-  putLe(b, 23, static_cast<uint32_t>(lib.countOverride >= 0 ? lib.countOverride
-                                                             : static_cast<long>(count)), 2);
+  putLe(
+      b, 23,
+      static_cast<uint32_t>(lib.countOverride >= 0 ? lib.countOverride : static_cast<long>(count)),
+      2);
   for (size_t i = 0; i < count; ++i) {
     const RawEntry& e = lib.entries[i];
     const size_t at = 33 + 22 * i;
-    for (size_t k = 0; k < e.name.size() && k < 13; ++k) b[at + k] = static_cast<uint8_t>(e.name[k]);
+    for (size_t k = 0; k < e.name.size() && k < 13; ++k)
+      b[at + k] = static_cast<uint8_t>(e.name[k]);
     b[at + 13] = e.packed;
-    const uint32_t offset = static_cast<uint32_t>(e.offsetOverride >= 0 ? e.offsetOverride
-                                                                        : static_cast<long>(b.size()));
+    const uint32_t offset = static_cast<uint32_t>(
+        e.offsetOverride >= 0 ? e.offsetOverride : static_cast<long>(b.size()));
     putLe(b, at + 14, offset, 4);
-    putLe(b, at + 18, static_cast<uint32_t>(e.storedOverride >= 0 ? e.storedOverride
-                                                                   : static_cast<long>(e.data.size())), 2);
+    putLe(b, at + 18,
+          static_cast<uint32_t>(e.storedOverride >= 0 ? e.storedOverride
+                                                      : static_cast<long>(e.data.size())),
+          2);
     putLe(b, at + 20, e.unpackedSize, 2);
     b.insert(b.end(), e.data.begin(), e.data.end());
   }

@@ -53,7 +53,11 @@ TEST_F(Library, LooksNamesUpInUpperCase) {
   };
   open(lib);
 
-  struct Case { const char* query; int index; const char* content; };
+  struct Case {
+    const char* query;
+    int index;
+    const char* content;
+  };
   const Case cases[] = {
       {"Mouse.Spr", 0, "pointer"},
       {"mouse.spr", 0, "pointer"},
@@ -91,8 +95,8 @@ TEST_F(Library, PackedFlagDecidesWhetherToUnpack) {
   RawLibrary lib;
   lib.entries = {
       {"PACKED", 1, PACKED_ABC, 9},
-      {"STORED", 0, PACKED_ABC, 9},   // same bytes, but not marked packed
-      {"FLAG2", 2, PACKED_ABC, 9},    // any flag other than 1 is stored as is
+      {"STORED", 0, PACKED_ABC, 9},  // same bytes, but not marked packed
+      {"FLAG2", 2, PACKED_ABC, 9},   // any flag other than 1 is stored as is
   };
   open(lib);
   const std::string raw(PACKED_ABC.begin(), PACKED_ABC.end());
@@ -142,9 +146,9 @@ TEST_F(Library, EntriesTheFileDoesNotBackAreNotFound) {
   RawLibrary lib;
   lib.entries = {
       {"GOOD", 0, bytes("good")},
-      {"FAR", 0, bytes("far"), 0, 100000},         // offset past the end
-      {"LONG", 0, bytes("long"), 0, -1, 60000},    // stored size runs past the end
-      {"EDGE", 0, bytes("edge")},                  // ends exactly at the end of the file
+      {"FAR", 0, bytes("far"), 0, 100000},       // offset past the end
+      {"LONG", 0, bytes("long"), 0, -1, 60000},  // stored size runs past the end
+      {"EDGE", 0, bytes("edge")},                // ends exactly at the end of the file
   };
   open(lib);
   EXPECT_EQ(load("good", 1), "good");
@@ -226,7 +230,10 @@ TEST_F(Library, ImageEntryMustHoldItsPixels) {
       {"OK.IMG", 0, twoByThree},
       {"SHORT.IMG", 0, shortOne},
       {"TINY.IMG", 0, {0, 0, 0}},
-      {"PACKED.IMG", 1, {0x0F, 0, 0, 0, 0}, 5},  // a 1 x 1 header; the stream stops before the pixel
+      {"PACKED.IMG",
+       1,
+       {0x0F, 0, 0, 0, 0},
+       5},  // a 1 x 1 header; the stream stops before the pixel
       {"HUGE.IMG", 0, {0xFF, 0xFF, 0xFF, 0xFF, 1, 2}},
   };
   open(lib);

@@ -25,18 +25,22 @@ struct StreamCase {
 TEST(Lzss, DecodesStreams) {
   const std::vector<StreamCase> cases = {
       {"three literals and an overlapping match at 4078",
-       {0x07, 'a', 'b', 'c', 0xEE, 0x3F}, "abcabcabc"},
+       {0x07, 'a', 'b', 'c', 0xEE, 0x3F},
+       "abcabcabc"},
       {"match of 3 at position 0 of the fresh window", {0x00, 0x00, 0x00}, "   "},
       {"a lone first half of a match is dropped", {0x00, 0x00, 0x00, 0x00}, "   "},
       {"longest match, 18 bytes", {0x00, 0x00, 0xF0}, std::string(18, ' ')},
       {"stream ends in a flag byte",
-       {0xFF, '1', '2', '3', '4', '5', '6', '7', '8', 0xFF}, "12345678"},
+       {0xFF, '1', '2', '3', '4', '5', '6', '7', '8', 0xFF},
+       "12345678"},
       {"flag bits left at the end are ignored", {0x01, 'x'}, "x"},
       {"match after literals repeats the last byte (distance 1)",
-       {0x03, 'p', 'q', 0xEF, 0x2F}, "pqqqqqq"},
+       {0x03, 'p', 'q', 0xEF, 0x2F},
+       "pqqqqqq"},
       {"position high nibble in the low nibble of b1",
        // 'z' goes to 4078 = FEEh; the match at FEEh, length 4 (b1 = 1Fh)
-       {0x01, 'z', 0xEE, 0x1F}, "zzzzz"},
+       {0x01, 'z', 0xEE, 0x1F},
+       "zzzzz"},
       {"empty stream", {}, ""},
   };
   for (const StreamCase& c : cases) EXPECT_EQ(decode(c.stream), c.expected) << c.what;

@@ -16,16 +16,19 @@ namespace {
 using namespace screens_test;
 
 constexpr double FRAME = 1.0 / platform::FRAMES_PER_SECOND;
-constexpr double SLIDE = 101 * FRAME;  // 99 steps of two rows and the last retrace, and a frame of slack
+constexpr double SLIDE =
+    101 * FRAME;  // 99 steps of two rows and the last retrace, and a frame of slack
 
-uint8_t editorPixel(int x, int y) { return static_cast<uint8_t>((3 * x + 5 * y + (x >> 4)) & 0xFF); }
+uint8_t editorPixel(int x, int y) {
+  return static_cast<uint8_t>((3 * x + 5 * y + (x >> 4)) & 0xFF);
+}
 
 struct Opening {
   const char* name;
   bool sound;
   enum Close { Key, Click, RightClick, PieceEnds } close;
-  double closeAt;          // when the input comes (unused when the piece ends)
-  bool f1WhileShowing;     // F1 is pressed once before the closing input
+  double closeAt;       // when the input comes (unused when the piece ends)
+  bool f1WhileShowing;  // F1 is pressed once before the closing input
   enum Picture { Full, Short, Missing } picture;
 };
 

@@ -154,7 +154,9 @@ inline std::vector<uint8_t> makeImage(int width, int height,
 }
 
 // The title's pictures: each colour range tells where a pixel came from.
-inline uint8_t backgroundPixel(int x, int y) { return static_cast<uint8_t>(100 + (x + 3 * y) % 50); }
+inline uint8_t backgroundPixel(int x, int y) {
+  return static_cast<uint8_t>(100 + (x + 3 * y) % 50);
+}
 inline constexpr int TEXTURE_HEIGHT = 24;
 inline uint8_t texturePixel(int x, int y) { return static_cast<uint8_t>(200 + (3 * x + y) % 50); }
 inline constexpr int WORD_WIDTH = 60, WORD_HEIGHT = 20, WORD_TOP = 12;
@@ -263,7 +265,8 @@ struct OpenLibrary {
            ("screens_test_" + std::to_string(::getpid()) + ".lib");
     std::vector<uint8_t> bytes = buildLibrary(content.entries);
     std::ofstream(path, std::ios::binary)
-        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        .write(reinterpret_cast<const char*>(bytes.data()),
+               static_cast<std::streamsize>(bytes.size()));
     EXPECT_EQ(openLibrary(path.string().c_str()), 1);
   }
   ~OpenLibrary() {
@@ -276,9 +279,8 @@ struct OpenLibrary {
 
 // ---------------------------------------------------------------- the machine
 inline const std::vector<uint8_t>& pointerPicture() {
-  static const std::vector<uint8_t> p = makeImage(6, 8, [](int x, int y) {
-    return static_cast<uint8_t>(x > y ? 0 : 252);
-  });
+  static const std::vector<uint8_t> p =
+      makeImage(6, 8, [](int x, int y) { return static_cast<uint8_t>(x > y ? 0 : 252); });
   return p;
 }
 

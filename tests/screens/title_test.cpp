@@ -37,7 +37,7 @@ TEST_F(TitleTest, StagesShowInTurnAtTheirTimes) {
   std::array<double, 100> revealedAt{};
   int revealed = 0;
   bool revealInOrder = true;
-  double interfaceAt = -1;      // colours 100 to 255 set
+  double interfaceAt = -1;  // colours 100 to 255 set
   bool colourZeroBlack = true;
   std::vector<std::pair<int, double>> fronts;  // (word front column, time first seen)
   bool bandAlwaysRight = true;
@@ -170,7 +170,7 @@ struct Ending {
   enum Moment { NoInput, DuringSlide, DuringLetters, WhileCycling } moment;
   int input;         // 0 a key, 1 a left click, 2 a right click
   int lettersShown;  // letters that began to grow
-  bool slideDone;   // the word's front reached column 3
+  bool slideDone;    // the word's front reached column 3
 };
 
 const Ending ENDINGS[] = {
@@ -211,7 +211,8 @@ TEST_P(TitleEnding, EndsAtItsMomentAndGivesEverythingBack) {
   };
   always([&] {
     int front = wordFront();
-    if (inputAt >= 0 && front != lastFront && platform::videoMemory[0] != 0) frontMovedAfterInput = true;
+    if (inputAt >= 0 && front != lastFront && platform::videoMemory[0] != 0)
+      frontMovedAfterInput = true;
     lastFront = front;
     if (front == 3) wordArrived = true;
     for (int a = LETTER_ANIMATIONS - 1; a >= 0; --a)
@@ -289,13 +290,14 @@ TEST_F(TitleTest, WordLargerThanA16BitListSize) {
   content.put("letters.img", makeImage(320, 60, [](int, int) { return uint8_t{12}; }));
   OpenLibrary library(content);
   bool wordIn = false;
-  when([] { return letterFrameShown(5) >= 0; }, [&] {
-    wordIn = true;
-    for (int py = 0; py < TEXTURE_HEIGHT; ++py)
-      for (int x = 3; x <= 318; ++x)
-        if (vram(x, WORD_TOP + py) != texturePixel(x, py)) wordIn = false;
-    key(KEY_A);
-  });
+  when([] { return letterFrameShown(5) >= 0; },
+       [&] {
+         wordIn = true;
+         for (int py = 0; py < TEXTURE_HEIGHT; ++py)
+           for (int x = 3; x <= 318; ++x)
+             if (vram(x, WORD_TOP + py) != texturePixel(x, py)) wordIn = false;
+         key(KEY_A);
+       });
   runTitle();
   EXPECT_TRUE(wordIn);
 }

@@ -5,9 +5,9 @@
 
 #include <cstring>
 
-#include "life/field.h"
 #include "files/file_list.h"
 #include "input/dispatch.h"
+#include "life/field.h"
 #include "music/music.h"
 #include "shell/dump.h"
 #include "shell/program_state.h"

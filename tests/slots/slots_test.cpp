@@ -86,7 +86,7 @@ TEST_F(SlotsTest, ASlotFileReadAndSavedIsTheSameFile) {
 TEST_F(SlotsTest, PreviewsShowTheCellsOverTheirOutline) {
   std::vector<uint8_t> bytes(SLOT_FILE_BYTES, 0);
   std::memset(&bytes[2 + 5 * SLOT_BYTES], 0xFF, SLOT_CELL_BYTES);  // slot 5 all live
-  bytes[2 + 0 * SLOT_BYTES + 1] = 0x80;  // slot 0: cell (0, 0) only
+  bytes[2 + 0 * SLOT_BYTES + 1] = 0x80;                            // slot 0: cell (0, 0) only
   writeBytes(SLOT_FILE_NAME, bytes);
   setCellColour(77);
   loadSlots();

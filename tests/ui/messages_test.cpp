@@ -71,7 +71,8 @@ TEST_F(MessagesTest, TheReasonStandsCentredBetweenTheTwoLinesAndChangesNothingEl
   const int width = 225;
   std::vector<uint8_t> plain = diskProblemBox(nullptr);
   ASSERT_EQ(plain.size(), size_t{width} * 49);
-  for (const char* reason : {"DISK FULL", "FILE IS WRITE-PROTECTED", "A REASON FAR TOO LONG FOR THE BOX"}) {
+  for (const char* reason :
+       {"DISK FULL", "FILE IS WRITE-PROTECTED", "A REASON FAR TOO LONG FOR THE BOX"}) {
     SCOPED_TRACE(reason);
     std::vector<uint8_t> box = diskProblemBox(reason);
     ASSERT_EQ(box.size(), plain.size());
@@ -81,7 +82,8 @@ TEST_F(MessagesTest, TheReasonStandsCentredBetweenTheTwoLinesAndChangesNothingEl
         uint8_t got = box[y * width + x];
         bool reasonRow = y >= 12 && y < 20;  // text row 4: pixels 32 to 39
         if (!reasonRow) {
-          ASSERT_EQ(got, plain[y * width + x]) << "outside the reason line, at " << x + 32 << "," << y + 20;
+          ASSERT_EQ(got, plain[y * width + x])
+              << "outside the reason line, at " << x + 32 << "," << y + 20;
         } else if (got == 255) {
           left = std::min(left, x);
           right = std::max(right, x);

@@ -27,11 +27,14 @@ TEST_F(PanelTest, AClickGivesTheFirstButtonWhoseAreaHoldsThePointer) {
   struct Case {
     int x, y, expected;
   } cases[] = {
-      {10, 30, 0},  {30, 35, 0},           // the right edge is inside
-      {31, 35, PANEL_NONE},                // one more is not
-      {20, 40, 0},                         // the shared row goes to the lower index
-      {20, 50, 1},  {120, 110, 2},         // one pixel below and right of the picture
-      {121, 110, PANEL_NONE}, {200, 150, PANEL_NONE},
+      {10, 30, 0},
+      {30, 35, 0},           // the right edge is inside
+      {31, 35, PANEL_NONE},  // one more is not
+      {20, 40, 0},           // the shared row goes to the lower index
+      {20, 50, 1},
+      {120, 110, 2},  // one pixel below and right of the picture
+      {121, 110, PANEL_NONE},
+      {200, 150, PANEL_NONE},
   };
   for (const Case& c : cases) {
     harness::click(c.x, c.y);

@@ -12,12 +12,12 @@
 #include <signal.h>
 #include <unistd.h>
 
-#include "life/field_convert.h"
 #include "field_run.h"
 #include "file_io.h"
-#include "life/pattern_names.h"
 #include "gif_render.h"
+#include "life/field_convert.h"
 #include "life/lf_codec.h"
+#include "life/pattern_names.h"
 #include "life/plaintext.h"
 #include "life/rle.h"
 #include "life/rule_text.h"
@@ -76,8 +76,9 @@ void noteUnlistedName(const std::string& path) {
   const std::string base = slash == std::string::npos ? path : path.substr(slash + 1);
   std::string stem, extension;
   if (!splitPatternFileName(base, &stem, &extension))
-    note(path, "Colony's file selector will not list this name (it lists NAME.lf, NAME.rle and "
-               "NAME.cells, NAME being 1 to 8 letters, digits, _ or -)");
+    note(path,
+         "Colony's file selector will not list this name (it lists NAME.lf, NAME.rle and "
+         "NAME.cells, NAME being 1 to 8 letters, digits, _ or -)");
 }
 
 // "-" is standard output; any other name is written whole or not at all.
@@ -143,8 +144,9 @@ int runInfo(const Invocation& inv) {
   out += "colour step: " + std::to_string(p.colourStep) + "\n";
   if (p.hasTrailer) {
     out += "colour cycling: " +
-           std::string(p.colourCycling == 1 ? "on" : p.colourCycling == 0 ? "off"
-                                                                          : std::to_string(p.colourCycling)) +
+           std::string(p.colourCycling == 1   ? "on"
+                       : p.colourCycling == 0 ? "off"
+                                              : std::to_string(p.colourCycling)) +
            "\n";
     out += "colour scheme: " + std::to_string(p.colourScheme) + "\n";
     out += "palette rotation: " + std::to_string(p.paletteRotation) + "\n";
@@ -178,8 +180,9 @@ struct Progress {
     const int tenth = static_cast<int>(done * 1000 / total);
     if (tenth == lastTenth) return;
     lastTenth = tenth;
-    std::fprintf(stderr, "\rlftool: step: %llu of %llu generations (%d.%d%%)", static_cast<unsigned long long>(done),
-                 static_cast<unsigned long long>(total), tenth / 10, tenth % 10);
+    std::fprintf(stderr, "\rlftool: step: %llu of %llu generations (%d.%d%%)",
+                 static_cast<unsigned long long>(done), static_cast<unsigned long long>(total),
+                 tenth / 10, tenth % 10);
     std::fflush(stderr);
     shown = true;
   }
@@ -200,7 +203,8 @@ int runStep(const Invocation& inv) {
   if (!loadLf(file, &p)) return EXIT_BAD_INPUT;
   // Ctrl+C (or a termination) ends the run between two generations, before
   // anything is written; once the writing has begun it is finished.
-  struct sigaction action {}, oldInt {}, oldTerm {};
+  struct sigaction action {
+  }, oldInt{}, oldTerm{};
   action.sa_handler = onInterrupt;
   sigemptyset(&action.sa_mask);
   sigaction(SIGINT, &action, &oldInt);
@@ -217,8 +221,8 @@ int runStep(const Invocation& inv) {
   progress.clear();
   int status;
   if (!finished) {
-    std::fprintf(stderr, "lftool: %s: interrupted after %llu generations; nothing written\n", file.c_str(),
-                 static_cast<unsigned long long>(reached));
+    std::fprintf(stderr, "lftool: %s: interrupted after %llu generations; nothing written\n",
+                 file.c_str(), static_cast<unsigned long long>(reached));
     status = EXIT_INTERRUPTED;
   } else {
     status = writeOutput(inv.options.at("-o"), lfBytes(p));
@@ -234,7 +238,8 @@ int runToText(const Invocation& inv, bool rle) {
   const CellPattern cells = fieldCells(p);
   if (rle) return emitText(inv, writeRle(cells, rleRuleText(ruleOf(p), p.fieldSize)));
   if (!sameRule(ruleOf(p), conwayRule()))
-    note(inv.positional[0], "the plaintext format holds no rule; " + ruleName(ruleOf(p)) + " is left out");
+    note(inv.positional[0],
+         "the plaintext format holds no rule; " + ruleName(ruleOf(p)) + " is left out");
   return emitText(inv, writeCells(cells));
 }
 
@@ -243,7 +248,8 @@ int runFromText(const Invocation& inv, bool rle) {
   int requested = -1;
   if (const auto s = inv.options.find("--size"); s != inv.options.end()) {
     requested = fieldSizeFromName(s->second);
-    if (requested < 0) return usageError("--size is large, medium or small, not \"" + s->second + "\"");
+    if (requested < 0)
+      return usageError("--size is large, medium or small, not \"" + s->second + "\"");
   }
   int scheme = 11;  // the editor's own start scheme
   if (const auto s = inv.options.find("--scheme"); s != inv.options.end()) {
@@ -291,7 +297,8 @@ int runGif(const Invocation& inv) {
     return usageError("\"" + inv.positional[1] + "\" is not a number of generations (0 to 100000)");
   long v = 0;
   if (const auto s = inv.options.find("--scale"); s != inv.options.end()) {
-    if (!parseBounded(s->second, 1, 8, &v)) return usageError("--scale is 1 to 8, not \"" + s->second + "\"");
+    if (!parseBounded(s->second, 1, 8, &v))
+      return usageError("--scale is 1 to 8, not \"" + s->second + "\"");
     options.scale = static_cast<int>(v);
   }
   if (const auto d = inv.options.find("--delay"); d != inv.options.end()) {
@@ -303,8 +310,10 @@ int runGif(const Invocation& inv) {
   if (!loadLf(file, &p)) return EXIT_BAD_INPUT;
   SchemeColours colours;
   std::string reason;
-  const int scheme = p.hasTrailer && p.colourScheme >= 0 && p.colourScheme < 16 ? p.colourScheme : 11;
-  if (!loadSchemeColours(platform::findLibraryPath(), scheme, &colours, &reason)) return refuse(file, reason);
+  const int scheme =
+      p.hasTrailer && p.colourScheme >= 0 && p.colourScheme < 16 ? p.colourScheme : 11;
+  if (!loadSchemeColours(platform::findLibraryPath(), scheme, &colours, &reason))
+    return refuse(file, reason);
   int frames = 0;
   const std::string& out = inv.options.at("-o");
   if (!writeGenerationsGif(p, colours, options, out, &frames, &reason)) {

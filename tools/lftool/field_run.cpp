@@ -10,7 +10,8 @@ constexpr uint64_t CHUNK = 1024;
 
 }  // namespace
 
-bool runGenerations(LfPattern* pattern, uint64_t generations, const std::function<bool(uint64_t)>& going) {
+bool runGenerations(LfPattern* pattern, uint64_t generations,
+                    const std::function<bool(uint64_t)>& going) {
   const int words = lfFieldWords(pattern->fieldSize), rows = lfFieldRows(pattern->fieldSize);
   if (words == 0) return true;
   pattern->cells.resize(lfFileBytes(pattern->fieldSize, false) - LF_HEADER_BYTES, 0);

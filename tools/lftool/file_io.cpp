@@ -2,10 +2,10 @@
 
 #include "platform/core/replace_file.h"
 
+#include <sys/stat.h>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <sys/stat.h>
 #include <utility>
 
 namespace {
@@ -52,7 +52,8 @@ bool readWholeFile(const std::string& path, std::string* contents, std::string* 
   return true;
 }
 
-bool writeFileAtomically(const std::string& path, const std::string& contents, std::string* reason) {
-  return replaceFile(path.c_str(), reinterpret_cast<const uint8_t*>(contents.data()), contents.size(),
-                     true, reason) == 1;
+bool writeFileAtomically(const std::string& path, const std::string& contents,
+                         std::string* reason) {
+  return replaceFile(path.c_str(), reinterpret_cast<const uint8_t*>(contents.data()),
+                     contents.size(), true, reason) == 1;
 }

@@ -4,12 +4,12 @@
 #include <cstring>
 #include <vector>
 
-#include "res/schemes.h"
+#include "file_io.h"
 #include "life/field.h"
 #include "life/step.h"
-#include "file_io.h"
 #include "platform/gif/gif_writer.h"
 #include "res/library.h"
+#include "res/schemes.h"
 
 namespace {
 
@@ -50,7 +50,10 @@ bool writeGenerationsGif(const LfPattern& pattern, const SchemeColours& colours,
                          std::string* reason) {
   const int words = lfFieldWords(pattern.fieldSize), rows = lfFieldRows(pattern.fieldSize);
   const int cellsWide = 16 * words;
-  const int scale = options.scale > 0 ? options.scale : pattern.fieldSize == 0 ? 4 : pattern.fieldSize == 1 ? 2 : 1;
+  const int scale = options.scale > 0        ? options.scale
+                    : pattern.fieldSize == 0 ? 4
+                    : pattern.fieldSize == 1 ? 2
+                                             : 1;
   const int width = cellsWide * scale, height = rows * scale;
   const bool cycling = pattern.hasTrailer ? pattern.colourCycling == 1 : true;
 
@@ -91,11 +94,13 @@ bool writeGenerationsGif(const LfPattern& pattern, const SchemeColours& colours,
       }
     for (int y = 0; y < height; ++y)
       for (int x = 0; x < width; ++x)
-        picture[static_cast<size_t>(y) * width + x] = colourOf[static_cast<size_t>(y / scale) * cellsWide + x / scale];
+        picture[static_cast<size_t>(y) * width + x] =
+            colourOf[static_cast<size_t>(y / scale) * cellsWide + x / scale];
     if (picture == held) {
       heldCentis += stepCentis;
     } else {
-      if (!held.empty()) ok = platform::gifAddFrame(writer, held.data(), table, 0, 0, width, height, heldCentis);
+      if (!held.empty())
+        ok = platform::gifAddFrame(writer, held.data(), table, 0, 0, width, height, heldCentis);
       *frames += held.empty() ? 0 : 1;
       held = picture;
       heldCentis = stepCentis;

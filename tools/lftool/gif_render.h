@@ -11,8 +11,8 @@
 
 struct GifOptions {
   uint64_t generations = 0;
-  int scale = 0;        // pixels per cell; 0: the editor's own (4, 2, 1)
-  int delayMillis = 50; // per generation
+  int scale = 0;         // pixels per cell; 0: the editor's own (4, 2, 1)
+  int delayMillis = 50;  // per generation
 };
 
 // The scheme's colours from the resource archive: 100 entries of 6-bit

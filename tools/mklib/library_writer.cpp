@@ -35,7 +35,8 @@ std::string storedName(const std::string& name) {
   std::string upper;
   for (unsigned char c : name) {
     if (c <= ' ' || c >= 0x7F)
-      throw std::runtime_error("entry name \"" + name + "\" holds a character that is not printable");
+      throw std::runtime_error("entry name \"" + name +
+                               "\" holds a character that is not printable");
     upper += static_cast<char>(std::toupper(c));
   }
   return upper;
@@ -44,8 +45,7 @@ std::string storedName(const std::string& name) {
 }  // namespace
 
 std::vector<uint8_t> buildLibrary(const std::vector<LibEntry>& entries) {
-  if (entries.size() > MAX_ENTRIES)
-    throw std::runtime_error("more than 32767 entries");
+  if (entries.size() > MAX_ENTRIES) throw std::runtime_error("more than 32767 entries");
 
   std::vector<std::string> names;
   std::set<std::string> seen;

@@ -28,7 +28,8 @@ struct Matcher {
   std::vector<int32_t> previous;
 
   explicit Matcher(const uint8_t* data, size_t n)
-      : stream(LZSS_START + n, ' '), head(size_t{1} << HASH_BITS, -1),
+      : stream(LZSS_START + n, ' '),
+        head(size_t{1} << HASH_BITS, -1),
         previous(LZSS_START + n, -1) {
     std::copy(data, data + n, stream.begin() + LZSS_START);
   }

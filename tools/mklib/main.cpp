@@ -1,6 +1,7 @@
 // mklib: builds lib.lib from assets/ (pictures, palettes, music) and, on
 // request, a sheet of PNG files that shows every picture for review and the
 // program's desktop icon.
+#include <unistd.h>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -9,14 +10,13 @@
 #include <filesystem>
 #include <string>
 #include <system_error>
-#include <unistd.h>
 #include <vector>
 
 #include "art/art.h"
 #include "art/icon.h"
-#include "platform/core/replace_file.h"
 #include "library_writer.h"
 #include "music/pieces.h"
+#include "platform/core/replace_file.h"
 
 namespace {
 
@@ -28,7 +28,6 @@ int fail(const std::string& reason) {
   std::fprintf(stderr, "mklib: %s\n", reason.c_str());
   return 1;
 }
-
 
 }  // namespace
 

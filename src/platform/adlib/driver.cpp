@@ -16,8 +16,8 @@ namespace platform::adlib {
 namespace {
 
 bool cardPresent = false;
-bool timerTaken = false;         // read by the audio thread
-AdlibSong* song = nullptr;       // read by the audio thread
+bool timerTaken = false;           // read by the audio thread
+AdlibSong* song = nullptr;         // read by the audio thread
 std::atomic<bool> playing{false};  // cleared by the audio thread at a song's end
 
 struct AudioLock {

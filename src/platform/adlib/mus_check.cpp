@@ -12,8 +12,13 @@ uint32_t u32(const uint8_t* p) {
 // Data bytes after a channel command's status byte.
 int dataBytes(uint8_t status) {
   switch (status & 0xF0) {
-    case 0x80: case 0x90: case 0xB0: case 0xE0: return 2;
-    case 0xA0: case 0xC0: case 0xD0: return 1;
+    case 0x80:
+    case 0x90:
+    case 0xB0:
+    case 0xE0: return 2;
+    case 0xA0:
+    case 0xC0:
+    case 0xD0: return 1;
     default: return -1;
   }
 }
@@ -44,7 +49,8 @@ bool musSongIsReadable(const uint8_t* song, size_t size) {
       if (status == 0xF0) {
         // Only the tempo message is known: F0 7F 00 integer fraction F7, and a
         // tempo of nothing would stop the clock.
-        if (end - pos < 5 || d[pos] != 0x7F || d[pos + 1] != 0x00 || d[pos + 4] != 0xF7) return false;
+        if (end - pos < 5 || d[pos] != 0x7F || d[pos + 1] != 0x00 || d[pos + 4] != 0xF7)
+          return false;
         if (d[pos + 2] == 0 && d[pos + 3] == 0) return false;
         pos += 5;
         continue;

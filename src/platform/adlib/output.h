@@ -15,8 +15,8 @@ namespace platform::adlib {
 // The MAME chip saturates at half of full scale; the gain brings that to
 // -3 dBFS, so the pieces can be mastered near -18 dBFS RMS.
 inline constexpr double OUTPUT_GAIN = 1.41;
-inline constexpr int FADE_MILLIS = 30;     // a stopped or replaced piece fades this long
-inline constexpr int RING_MILLIS = 4000;   // the longest ring after a piece's own end
+inline constexpr int FADE_MILLIS = 30;    // a stopped or replaced piece fades this long
+inline constexpr int RING_MILLIS = 4000;  // the longest ring after a piece's own end
 
 // A first-order high-pass at 16 Hz with the master gain: the chip's DC
 // offset goes, sound passes. Every sample the card plays goes through it; the

@@ -12,7 +12,7 @@ void nothing() {}
 void noWarp(int, int) {}
 void noShutdown(int) {}
 
-const Backend virtualBackend = {virtualTime, virtualSleepUntil, virtualIdle, nothing, nothing,
+const Backend virtualBackend = {virtualTime, virtualSleepUntil, virtualIdle, nothing,   nothing,
                                 noWarp,      nothing,           nothing,     noShutdown};
 const Backend* active = &virtualBackend;
 

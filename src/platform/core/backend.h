@@ -10,15 +10,15 @@
 namespace platform {
 
 struct Backend {
-  uint64_t (*now)();                       // microseconds since start
-  void (*sleepUntil)(uint64_t deadline);   // waits until the deadline or until input may be due
-  void (*idle)();                          // a poll outside any wait
-  void (*pump)();                          // moves host input into the queue (pushHostEvent)
-  void (*present)();                       // a frame boundary has passed
-  void (*warpPointer)(int x, int y);       // the program moved the mouse pointer
-  void (*lockAudio)();                     // guards what the audio thread reads
+  uint64_t (*now)();                      // microseconds since start
+  void (*sleepUntil)(uint64_t deadline);  // waits until the deadline or until input may be due
+  void (*idle)();                         // a poll outside any wait
+  void (*pump)();                         // moves host input into the queue (pushHostEvent)
+  void (*present)();                      // a frame boundary has passed
+  void (*warpPointer)(int x, int y);      // the program moved the mouse pointer
+  void (*lockAudio)();                    // guards what the audio thread reads
   void (*unlockAudio)();
-  void (*shutdown)(int status);            // the process is about to end
+  void (*shutdown)(int status);  // the process is about to end
   // The host's clipboard; nullptr: the core keeps a text of its own (the
   // headless runner's, and the tests').
   bool (*readClipboard)(std::string* text);

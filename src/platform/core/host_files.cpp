@@ -1,14 +1,14 @@
 #include "platform/core/host_files.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
 #include <cctype>
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <sys/stat.h>
 #include <system_error>
-#include <unistd.h>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -25,8 +25,10 @@ fs::path temporaryDirectory() {
 long folderOwnerPid(const std::string& name, const std::string& prefix) {
   if (name.compare(0, prefix.size(), prefix) != 0) return -1;
   size_t at = prefix.size(), digits = 0;
-  while (at + digits < name.size() && std::isdigit(static_cast<unsigned char>(name[at + digits]))) ++digits;
-  if (digits == 0 || digits > 9 || at + digits + 7 != name.size() || name[at + digits] != '-') return -1;
+  while (at + digits < name.size() && std::isdigit(static_cast<unsigned char>(name[at + digits])))
+    ++digits;
+  if (digits == 0 || digits > 9 || at + digits + 7 != name.size() || name[at + digits] != '-')
+    return -1;
   return std::strtol(name.c_str() + at, nullptr, 10);
 }
 
@@ -34,7 +36,8 @@ long folderOwnerPid(const std::string& name, const std::string& prefix) {
 
 std::string makePrivateFolder(const char* prefix) {
   std::string pattern =
-      (temporaryDirectory() / (std::string(prefix) + std::to_string(::getpid()) + "-XXXXXX")).string();
+      (temporaryDirectory() / (std::string(prefix) + std::to_string(::getpid()) + "-XXXXXX"))
+          .string();
   std::vector<char> name(pattern.begin(), pattern.end());
   name.push_back('\0');
   if (!mkdtemp(name.data())) return {};
@@ -56,11 +59,13 @@ int removeStalePrivateFolders(const char* prefix, const std::string& keep) {
     long pid = folderOwnerPid(name, prefix);
     if (pid < 0 || it->path().string() == keep) continue;
     struct stat st {};
-    if (::lstat(it->path().c_str(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != ::geteuid()) continue;
+    if (::lstat(it->path().c_str(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != ::geteuid())
+      continue;
     if (!processGone(pid)) continue;
     std::error_code removeError;
     // remove_all takes links inside as links: nothing outside the folder goes.
-    if (fs::remove_all(it->path(), removeError) != static_cast<std::uintmax_t>(-1) && !removeError) ++removed;
+    if (fs::remove_all(it->path(), removeError) != static_cast<std::uintmax_t>(-1) && !removeError)
+      ++removed;
   }
   return removed;
 }

@@ -2,14 +2,14 @@
 
 #include "platform/core/host_files.h"
 
-#include <cerrno>
-#include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
-#include <filesystem>
 #include <sys/stat.h>
-#include <system_error>
 #include <unistd.h>
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <system_error>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -26,7 +26,9 @@ struct Failure {
   }
 };
 
-std::string withError(const char* what, int error) { return std::string(what) + ": " + std::strerror(error); }
+std::string withError(const char* what, int error) {
+  return std::string(what) + ": " + std::strerror(error);
+}
 
 WriteProblem kindOfWriteError(int error) {
   if (error == ENOSPC || error == EFBIG || error == EDQUOT) return WriteProblem::DiskFull;
@@ -151,7 +153,8 @@ int replaceFile(const char* name, const uint8_t* bytes, size_t size, bool durabl
   bool exists = ::stat(target.c_str(), &old) == 0;
   if (exists && !S_ISREG(old.st_mode)) return fail(WriteProblem::Failed, "not a regular file");
   if (exists && ::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0) {
-    if (errno == EROFS) return fail(WriteProblem::FolderReadOnly, withError("cannot write it", errno));
+    if (errno == EROFS)
+      return fail(WriteProblem::FolderReadOnly, withError("cannot write it", errno));
     return fail(WriteProblem::FileWriteProtected, "the file is write-protected");
   }
 
@@ -174,7 +177,8 @@ int replaceFile(const char* name, const uint8_t* bytes, size_t size, bool durabl
       if (exists) return writeInPlace(target, bytes, size, durable, fail);
       return fail(WriteProblem::FolderReadOnly, withError("cannot create a file in its folder", e));
     }
-    if (e == EROFS) return fail(WriteProblem::FolderReadOnly, withError("cannot create a file in its folder", e));
+    if (e == EROFS)
+      return fail(WriteProblem::FolderReadOnly, withError("cannot create a file in its folder", e));
     return fail(kindOfWriteError(e), withError("cannot create a file beside it", e));
   }
 
@@ -190,7 +194,8 @@ int replaceFile(const char* name, const uint8_t* bytes, size_t size, bool durabl
   if (written && exists) {
     // The new file takes the place of the old one in every respect it can.
     // Owner first: a change of owner clears the set-id bits that the mode then gives back.
-    if (old.st_uid != ::geteuid() || old.st_gid != ::getegid()) (void)::fchown(fd, old.st_uid, old.st_gid);
+    if (old.st_uid != ::geteuid() || old.st_gid != ::getegid())
+      (void)::fchown(fd, old.st_uid, old.st_gid);
     ::fchmod(fd, old.st_mode & 07777);
   }
   if (::close(fd) != 0 && written) {

@@ -11,8 +11,9 @@
 // Why a file was not written, in the terms the user is told.
 enum class WriteProblem {
   None,
-  DiskFull,            // no room, or the file size limit
-  FolderReadOnly,      // no new file can be made in the folder (and the target cannot take the bytes in place)
+  DiskFull,        // no room, or the file size limit
+  FolderReadOnly,  // no new file can be made in the folder (and the target cannot take the bytes in
+                   // place)
   FileWriteProtected,  // the target exists and this user may not write it
   Failed,              // anything else (not a regular file, an input/output error)
 };

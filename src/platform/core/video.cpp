@@ -73,7 +73,8 @@ void composeFrameIndices(uint8_t* pixels, uint8_t colours[256][3]) {
     uint32_t base = row < splitRow ? scannedStart + static_cast<uint32_t>(row) * SCREEN_WIDTH
                                    : static_cast<uint32_t>(row - splitRow) * SCREEN_WIDTH;
     uint8_t* out = pixels + static_cast<size_t>(row) * SCREEN_WIDTH;
-    for (int x = 0; x < SCREEN_WIDTH; ++x) out[x] = videoMemory[(base + static_cast<uint32_t>(x)) & 0xFFFF];
+    for (int x = 0; x < SCREEN_WIDTH; ++x)
+      out[x] = videoMemory[(base + static_cast<uint32_t>(x)) & 0xFFFF];
   }
 }
 

@@ -18,7 +18,8 @@ namespace {
 
 // The NETSCAPE2.0 application block with a loop count of 0: for ever.
 bool putLoopForever(GifFileType* file) {
-  static const GifByteType application[] = {'N', 'E', 'T', 'S', 'C', 'A', 'P', 'E', '2', '.', '0', '1'};
+  static const GifByteType application[] = {'N', 'E', 'T', 'S', 'C', 'A',
+                                            'P', 'E', '2', '.', '0', '1'};
   static const GifByteType loop[] = {1, 0, 0};
   return EGifPutExtensionLeader(file, APPLICATION_EXT_FUNC_CODE) == GIF_OK &&
          EGifPutExtensionBlock(file, 11, application) == GIF_OK &&
@@ -82,11 +83,12 @@ bool gifAddFrame(GifWriter* w, const uint8_t* pixels, const uint8_t colours[256]
   ColorMapObject* map = GifMakeMapObject(256, nullptr);
   if (map == nullptr) return !(w->failed = true);
   for (int i = 0; i < 256; ++i) map->Colors[i] = {colours[i][0], colours[i][1], colours[i][2]};
-  bool ok = EGifPutExtension(w->file, GRAPHICS_EXT_FUNC_CODE, static_cast<int>(length), extension) ==
-                GIF_OK &&
+  bool ok = EGifPutExtension(w->file, GRAPHICS_EXT_FUNC_CODE, static_cast<int>(length),
+                             extension) == GIF_OK &&
             EGifPutImageDesc(w->file, left, top, width, height, false, map) == GIF_OK;
   for (int y = top; ok && y < top + height; ++y)
-    ok = EGifPutLine(w->file, const_cast<GifPixelType*>(pixels + static_cast<size_t>(y) * w->width + left),
+    ok = EGifPutLine(w->file,
+                     const_cast<GifPixelType*>(pixels + static_cast<size_t>(y) * w->width + left),
                      width) == GIF_OK;
   GifFreeMapObject(map);
   if (!ok) w->failed = true;

@@ -20,8 +20,8 @@ GifWriter* gifCreateInMemory(std::vector<uint8_t>* bytes, int width, int height)
 // `pixels` (a whole frame of the writer's width), with its 256 colours (8 bits
 // a channel) and the time it stays, in hundredths of a second. False when
 // the write failed; the writer must still be closed.
-bool gifAddFrame(GifWriter* writer, const uint8_t* pixels, const uint8_t colours[256][3],
-                 int left, int top, int width, int height, int delayCentiseconds);
+bool gifAddFrame(GifWriter* writer, const uint8_t* pixels, const uint8_t colours[256][3], int left,
+                 int top, int width, int height, int delayCentiseconds);
 
 // Finishes and closes the file; false when anything failed.
 bool gifClose(GifWriter* writer);

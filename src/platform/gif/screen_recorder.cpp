@@ -28,8 +28,8 @@ struct Recording {
   GifWriter* writer = nullptr;
   std::string path;
   uint64_t started = 0;
-  uint64_t heldSince = 0;       // when the held frame came on screen
-  int64_t writtenCentis = 0;    // the delays written so far
+  uint64_t heldSince = 0;     // when the held frame came on screen
+  int64_t writtenCentis = 0;  // the delays written so far
   bool haveWritten = false;
   Frame held, written, scratch;  // the frame on screen, the last one in the file, a new one
   int frames = 0;
@@ -42,7 +42,8 @@ void writeHeld(uint64_t until) {
   const int delay = static_cast<int>(std::max<int64_t>(2, end - rec.writtenCentis));
   rec.writtenCentis += delay;
   int left = 0, top = 0, right = SCREEN_WIDTH - 1, bottom = SCREEN_HEIGHT - 1;
-  if (rec.haveWritten && std::memcmp(rec.held.colours, rec.written.colours, sizeof rec.held.colours) == 0) {
+  if (rec.haveWritten &&
+      std::memcmp(rec.held.colours, rec.written.colours, sizeof rec.held.colours) == 0) {
     left = SCREEN_WIDTH, top = SCREEN_HEIGHT, right = -1, bottom = -1;
     for (int i = 0; i < PIXELS; ++i)
       if (rec.held.pixels[i] != rec.written.pixels[i]) {
@@ -110,7 +111,8 @@ void stopScreenRecording() {
   if (!screenRecording()) return;
   const uint64_t end = std::min(nowMicros(), rec.started + RECORDING_LIMIT_MICROS);
   writeHeld(std::max(end, rec.heldSince + MIN_FRAME_MICROS));
-  if (!gifClose(rec.writer)) std::fprintf(stderr, "colony: %s could not be written\n", rec.path.c_str());
+  if (!gifClose(rec.writer))
+    std::fprintf(stderr, "colony: %s could not be written\n", rec.path.c_str());
   rec.writer = nullptr;
 }
 

@@ -81,8 +81,8 @@ uint64_t dueTime(const ScriptStep& s) {
 // The card plays in virtual time: every sample up to now is rendered, whether
 // or not it is recorded, so that a song ends when its time is up.
 void renderAudioToNow() {
-  const uint64_t target = static_cast<uint64_t>(
-      static_cast<unsigned __int128>(clockNow()) * adlib::SAMPLE_RATE / 1000000u);
+  const uint64_t target = static_cast<uint64_t>(static_cast<unsigned __int128>(clockNow()) *
+                                                adlib::SAMPLE_RATE / 1000000u);
   int16_t block[1024];
   while (run.renderedFrames < target) {
     size_t n = static_cast<size_t>(std::min<uint64_t>(target - run.renderedFrames, 1024));
@@ -205,12 +205,18 @@ void headlessShutdown(int) {
   std::fflush(stdout);
 }
 
-const Backend headlessBackend = {headlessNow,      headlessSleepUntil, headlessIdle, headlessPump,
-                                 headlessPresent,  noWarp,             nothing,      nothing,
-                                 headlessShutdown, nullptr,            nullptr,      false};
-const Backend realTimeBackend = {headlessNow,      headlessSleepUntil, headlessIdle, headlessPump,
-                                 headlessPresent,  noWarp,             nothing,      nothing,
-                                 headlessShutdown, nullptr,            nullptr,      true};
+const Backend headlessBackend = {headlessNow,      headlessSleepUntil,
+                                 headlessIdle,     headlessPump,
+                                 headlessPresent,  noWarp,
+                                 nothing,          nothing,
+                                 headlessShutdown, nullptr,
+                                 nullptr,          false};
+const Backend realTimeBackend = {headlessNow,      headlessSleepUntil,
+                                 headlessIdle,     headlessPump,
+                                 headlessPresent,  noWarp,
+                                 nothing,          nothing,
+                                 headlessShutdown, nullptr,
+                                 nullptr,          true};
 
 void printUsage(std::FILE* to) {
   std::fprintf(to,
@@ -296,8 +302,8 @@ bool startHeadless(std::vector<ScriptStep> steps, uint64_t limitMicros, const st
   run.limit = limitMicros;
   run.realTime = realTime;
   run.started = std::chrono::steady_clock::now();
-  run.renderedFrames = static_cast<uint64_t>(
-      static_cast<unsigned __int128>(clockNow()) * adlib::SAMPLE_RATE / 1000000u);
+  run.renderedFrames = static_cast<uint64_t>(static_cast<unsigned __int128>(clockNow()) *
+                                             adlib::SAMPLE_RATE / 1000000u);
   if (!wavPath.empty()) {
     if (!wavOpen(run.wav, wavPath.c_str(), adlib::SAMPLE_RATE)) return false;
     run.recording = true;

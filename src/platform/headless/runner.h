@@ -9,10 +9,10 @@
 // deadline or to the next scripted step, whichever comes first; any other poll
 // lets 1 ms pass. With --real-time the same runs on the steady clock: waits
 // sleep, and a poll outside a wait comes at least 1 ms after the one before,
-// as in the window. Without --wav the card plays its songs on a silent chip. Each script step takes effect at the program's first poll at
-// or after its due time; every step comes at least one frame after the input
-// step before it, so that each input is an event of its own and the program
-// has seen it before a shot or dump.
+// as in the window. Without --wav the card plays its songs on a silent chip. Each script step takes
+// effect at the program's first poll at or after its due time; every step comes at least one frame
+// after the input step before it, so that each input is an event of its own and the program has
+// seen it before a shot or dump.
 #pragma once
 
 #include <cstdint>

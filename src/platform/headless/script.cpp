@@ -36,7 +36,6 @@ bool parseInt(const std::string& word, long lo, long hi, long* out) {
   return true;
 }
 
-
 struct Builder {
   std::vector<ScriptStep>& steps;
   uint64_t pendingDelay = 0;
@@ -102,7 +101,8 @@ bool lookupKeyName(const std::string& name, NamedKey* key) {
   if (n.size() == 1 && ((n[0] >= 'A' && n[0] <= 'Z') || (n[0] >= '0' && n[0] <= '9'))) {
     uint8_t scan;
     bool shift;
-    keyForCharacter(static_cast<char>(std::tolower(static_cast<unsigned char>(n[0]))), &scan, &shift);
+    keyForCharacter(static_cast<char>(std::tolower(static_cast<unsigned char>(n[0]))), &scan,
+                    &shift);
     return plainKey(scan, false);
   }
   static const struct {
@@ -110,10 +110,10 @@ bool lookupKeyName(const std::string& name, NamedKey* key) {
     uint8_t scan;
     bool extended;
   } named[] = {
-      {"ESC", SCAN_ESC, false},         {"ENTER", SCAN_ENTER, false},
-      {"SPACE", SCAN_SPACE, false},     {"BACKSPACE", SCAN_BACKSPACE, false},
-      {"DELETE", SCAN_DELETE, true},    {"UP", SCAN_UP, true},
-      {"DOWN", SCAN_DOWN, true},        {"LEFT", SCAN_LEFT, true},
+      {"ESC", SCAN_ESC, false},      {"ENTER", SCAN_ENTER, false},
+      {"SPACE", SCAN_SPACE, false},  {"BACKSPACE", SCAN_BACKSPACE, false},
+      {"DELETE", SCAN_DELETE, true}, {"UP", SCAN_UP, true},
+      {"DOWN", SCAN_DOWN, true},     {"LEFT", SCAN_LEFT, true},
       {"RIGHT", SCAN_RIGHT, true},
   };
   for (const auto& k : named)

@@ -14,15 +14,17 @@ struct ScriptStep {
   enum Kind : uint8_t { Move, Button, Key, Shot, Dump, Clip, ClipDump, Drop, Close } kind;
   // Virtual time that must pass after the previous step before this one.
   uint64_t delayMicros = 0;
-  int x = 0, y = 0;          // Move
-  int button = 0;            // Button: 0 left, 1 right
-  bool down = false;         // Button, Key
-  uint8_t scan = 0;          // Key
-  bool extended = false;     // Key
-  uint16_t biosCode = 0;     // Key
-  std::string path;          // Shot, Dump, Clip, ClipDump, Drop
-  int line = 0;              // where the step comes from, for messages
-  bool isInput() const { return kind == Move || kind == Button || kind == Key || kind == Drop || kind == Close; }
+  int x = 0, y = 0;       // Move
+  int button = 0;         // Button: 0 left, 1 right
+  bool down = false;      // Button, Key
+  uint8_t scan = 0;       // Key
+  bool extended = false;  // Key
+  uint16_t biosCode = 0;  // Key
+  std::string path;       // Shot, Dump, Clip, ClipDump, Drop
+  int line = 0;           // where the step comes from, for messages
+  bool isInput() const {
+    return kind == Move || kind == Button || kind == Key || kind == Drop || kind == Close;
+  }
 };
 
 // Parses a whole script. On an error returns false with a message that names

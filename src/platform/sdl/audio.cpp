@@ -24,11 +24,12 @@
 EM_JS(void, colonyMakeAudioContext, (int rate), {
   var sdl = Module['SDL2'] = Module['SDL2'] || {};
   if (sdl.audioContext) return;
-  var Context = typeof AudioContext !== 'undefined' ? AudioContext
-              : typeof webkitAudioContext !== 'undefined' ? webkitAudioContext : null;
+  var Context = typeof AudioContext != = 'undefined' ? AudioContext
+                                                     : typeof webkitAudioContext !=
+                                                       = 'undefined' ? webkitAudioContext : null;
   if (!Context) return;
   try {
-    sdl.contextOptions = {latencyHint: 0.2, sampleRate: rate};
+    sdl.contextOptions = {latencyHint : 0.2, sampleRate : rate};
     sdl.audioContext = new Context(sdl.contextOptions);
   } catch (e) {
     sdl.audioContext = new Context();
@@ -62,7 +63,7 @@ constexpr int BUFFER_FRAMES = 1024;
 
 struct Stats {
   uint64_t callbacks = 0;
-  uint64_t late = 0;          // came more than half a buffer after it was due
+  uint64_t late = 0;  // came more than half a buffer after it was due
   uint64_t lastStart = 0;
   uint64_t bufferMicros = 0;
   uint64_t renderTotal = 0;
@@ -147,7 +148,8 @@ bool openAudio() {
     return false;
   }
   stats = Stats{};
-  stats.bufferMicros = static_cast<uint64_t>(have.samples) * 1000000u / static_cast<uint64_t>(have.freq);
+  stats.bufferMicros =
+      static_cast<uint64_t>(have.samples) * 1000000u / static_cast<uint64_t>(have.freq);
   SDL_PauseAudioDevice(device, 0);
   return true;
 }
@@ -173,15 +175,15 @@ void unlockAudio() {
 void reportAudioStats() {
   if (std::getenv("COLONY_AUDIO_STATS") == nullptr || stats.callbacks == 0) return;
   const double buffer = static_cast<double>(stats.bufferMicros) / 1000.0;
-  std::fprintf(stderr,
-               "colony: audio: %llu callbacks of %.1f ms, %llu late (gap > 1.5 buffers), "
-               "longest gap %.1f ms, render mean %.3f ms max %.3f ms (%.1f%% of a buffer)\n",
-               static_cast<unsigned long long>(stats.callbacks), buffer,
-               static_cast<unsigned long long>(stats.late),
-               static_cast<double>(stats.gapMax) / 1000.0,
-               static_cast<double>(stats.renderTotal) / 1000.0 / static_cast<double>(stats.callbacks),
-               static_cast<double>(stats.renderMax) / 1000.0,
-               100.0 * static_cast<double>(stats.renderMax) / static_cast<double>(stats.bufferMicros));
+  std::fprintf(
+      stderr,
+      "colony: audio: %llu callbacks of %.1f ms, %llu late (gap > 1.5 buffers), "
+      "longest gap %.1f ms, render mean %.3f ms max %.3f ms (%.1f%% of a buffer)\n",
+      static_cast<unsigned long long>(stats.callbacks), buffer,
+      static_cast<unsigned long long>(stats.late), static_cast<double>(stats.gapMax) / 1000.0,
+      static_cast<double>(stats.renderTotal) / 1000.0 / static_cast<double>(stats.callbacks),
+      static_cast<double>(stats.renderMax) / 1000.0,
+      100.0 * static_cast<double>(stats.renderMax) / static_cast<double>(stats.bufferMicros));
 }
 
 }  // namespace platform::sdl

@@ -52,7 +52,8 @@ void pointerTo(int wx, int wy) {
 bool backendKey(const SDL_KeyboardEvent& k) {
   const SDL_Scancode sc = k.keysym.scancode;
   const Uint16 mod = k.keysym.mod;
-  const bool altEnter = (sc == SDL_SCANCODE_RETURN || sc == SDL_SCANCODE_KP_ENTER) && (mod & KMOD_ALT);
+  const bool altEnter =
+      (sc == SDL_SCANCODE_RETURN || sc == SDL_SCANCODE_KP_ENTER) && (mod & KMOD_ALT);
   if (sc != SDL_SCANCODE_F11 && sc != SDL_SCANCODE_F12 && !altEnter) return false;
   takenKeys.set(sc);
   if (k.repeat) return true;
@@ -169,8 +170,8 @@ void pumpEvents() {
       case SDL_MOUSEMOTION: pointerTo(ev.motion.x, ev.motion.y); break;
       case SDL_MOUSEBUTTONDOWN:
       case SDL_MOUSEBUTTONUP: {
-        int button = ev.button.button == SDL_BUTTON_LEFT    ? 0
-                     : ev.button.button == SDL_BUTTON_RIGHT ? 1
+        int button = ev.button.button == SDL_BUTTON_LEFT     ? 0
+                     : ev.button.button == SDL_BUTTON_RIGHT  ? 1
                      : ev.button.button == SDL_BUTTON_MIDDLE ? 2
                                                              : -1;
         if (button < 0) break;

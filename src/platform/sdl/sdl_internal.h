@@ -29,8 +29,8 @@ void waitQuietly(uint64_t t);
 // ---- window.cpp
 bool openWindow();
 void closeWindow();
-void presentFrame();        // at a frame boundary: shows the frame if anything changed
-void redrawWindow();        // shows the last frame again (exposed, resized)
+void presentFrame();  // at a frame boundary: shows the frame if anything changed
+void redrawWindow();  // shows the last frame again (exposed, resized)
 void toggleFullscreen();
 void toggleAspect();
 void saveScreenshot();

@@ -11,16 +11,16 @@
 #include <cstring>
 #include <vector>
 
+#include "platform/gif/screen_recorder.h"
 #include "platform/platform.h"
 #include "platform/sdl/sdl_internal.h"
-#include "platform/gif/screen_recorder.h"
 
 namespace platform::sdl {
 namespace {
 
 SDL_Window* theWindow = nullptr;
 SDL_Renderer* renderer = nullptr;
-SDL_Texture* frameTexture = nullptr;  // 320x200, streamed from the presenter
+SDL_Texture* frameTexture = nullptr;   // 320x200, streamed from the presenter
 SDL_Texture* scaledTexture = nullptr;  // the frame at a whole-number scale, for the 4:3 stretch
 int scaledFactor = 0;
 bool aspect43 = false;
@@ -142,7 +142,8 @@ bool openWindow() {
   int scale = 3;
   SDL_DisplayMode mode;
   if (SDL_GetDesktopDisplayMode(0, &mode) == 0 && mode.w > 0 && mode.h > 0) {
-    scale = std::clamp(std::min(mode.w * 4 / 5 / SCREEN_WIDTH, mode.h * 4 / 5 / frameHeight()), 1, 6);
+    scale =
+        std::clamp(std::min(mode.w * 4 / 5 / SCREEN_WIDTH, mode.h * 4 / 5 / frameHeight()), 1, 6);
   }
   Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
 #ifdef __EMSCRIPTEN__

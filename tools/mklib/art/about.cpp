@@ -66,10 +66,10 @@ Canvas aboutScreen() {
     y += 12;
   }
 
-
   centred(182, "ART, MUSIC AND CODE BY THE COLONY PROJECT", col::brass(2));
   const std::string press = "PRESS ANY KEY";
-  paintText(c, (320 - textWidth(press, Font::Caption)) / 2, 192, press, col::steel(3), Font::Caption);
+  paintText(c, (320 - textWidth(press, Font::Caption)) / 2, 192, press, col::steel(3),
+            Font::Caption);
   return c;
 }
 

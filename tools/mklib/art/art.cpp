@@ -9,7 +9,8 @@
 namespace {
 
 void add(std::vector<LibEntry>& out, const std::string& name, std::vector<uint8_t> data) {
-  if (data.size() > 65535) throw std::runtime_error(name + " is larger than an archive entry can be");
+  if (data.size() > 65535)
+    throw std::runtime_error(name + " is larger than an archive entry can be");
   out.push_back({name, std::move(data)});
 }
 
@@ -19,7 +20,8 @@ void addPicture(std::vector<LibEntry>& out, const std::string& name, const art::
 
 // A picture set: the records back to back, each found from the one before by
 // its size.
-void addSet(std::vector<LibEntry>& out, const std::string& name, const std::vector<art::Canvas>& set) {
+void addSet(std::vector<LibEntry>& out, const std::string& name,
+            const std::vector<art::Canvas>& set) {
   std::vector<uint8_t> data;
   for (const art::Canvas& c : set) {
     const std::vector<uint8_t> record = art::toImage(c);
@@ -44,7 +46,8 @@ void addArtEntries(std::vector<LibEntry>& out, const std::string&) {
   }
   addPicture(out, "clrs.img", colourCyclingButton());
   addPicture(out, "clrs.put", colourCyclingButtonPressed());
-  for (int percent : {100, 75, 50, 25}) addPicture(out, std::to_string(percent) + ".img", speedPicture(percent));
+  for (int percent : {100, 75, 50, 25})
+    addPicture(out, std::to_string(percent) + ".img", speedPicture(percent));
   addPicture(out, "yes.img", yesButton());
   addPicture(out, "no.img", noButton());
   addPicture(out, "wq_plank.img", quitPlank());

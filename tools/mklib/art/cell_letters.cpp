@@ -68,7 +68,9 @@ std::vector<Cell> growthOrder(char ch) {
   std::vector<std::vector<int>> seen(ROWS, std::vector<int>(w, 0));
   std::vector<Cell> order;
   std::queue<Cell> queue;
-  auto live = [&](int cx, int cy) { return cx >= 0 && cy >= 0 && cx < w && cy < ROWS && rows[cy][cx] == '#'; };
+  auto live = [&](int cx, int cy) {
+    return cx >= 0 && cy >= 0 && cx < w && cy < ROWS && rows[cy][cx] == '#';
+  };
   for (int s = 0; s < w + ROWS && queue.empty(); ++s)
     for (int cy = 0; cy < ROWS && queue.empty(); ++cy) {
       const int cx = s - cy;

@@ -85,9 +85,7 @@ void lockIcon(Canvas& c, int x, int y) {
 
 }  // namespace
 
-Canvas quitPlank() {
-  return question(QUIT, "QUIT", {"LEAVE COLONY AND", "RETURN TO THE SYSTEM?"});
-}
+Canvas quitPlank() { return question(QUIT, "QUIT", {"LEAVE COLONY AND", "RETURN TO THE SYSTEM?"}); }
 
 Canvas updatePlank() {
   return question(UPDATE, "SAVE CHANGES", {"THE PATTERN HAS CHANGED.", "SAVE IT BEFORE GOING ON?"});
@@ -120,7 +118,8 @@ Canvas saveAsPlank() {
 
 Canvas lockedNotice() {
   Canvas c = plank(225, 49, "NOTICE", 43);
-  const int textW = std::max(textWidth("PATTERN LOCKED", Font::Label), textWidth("PRESS ANY KEY", Font::Label));
+  const int textW =
+      std::max(textWidth("PATTERN LOCKED", Font::Label), textWidth("PRESS ANY KEY", Font::Label));
   const int x = (c.width - (10 + 12 + textW)) / 2;
   lockIcon(c, x, 21);
   paintEngraved(c, x + 22, 21, "PATTERN LOCKED", col::red(1), col::steel(11), Font::Label);
@@ -141,7 +140,8 @@ Canvas fileSelector() {
   sunkenWell(c, glassX1 - 1, glassY1 - 1, glassX2 + 1, glassY2 + 1, col::lcd(1));
   for (int r = 0; r < FILE_ROWS; r += 2)
     fill(c, glassX1, y1 + 8 * r, glassX2, y1 + 8 * r + 7, col::lcd(2));
-  for (const Place& p : FILE_BUTTONS) blit(c, buttonFace(p.name, false), p.x - FILES_X, p.y - FILES_Y);
+  for (const Place& p : FILE_BUTTONS)
+    blit(c, buttonFace(p.name, false), p.x - FILES_X, p.y - FILES_Y);
   return c;
 }
 

@@ -15,14 +15,14 @@ namespace {
 // one, so that small sizes keep every part.
 struct Geometry {
   int size;
-  int margin;      // transparent border around the tile
-  double radius;   // the tile's corner radius
-  int bevel;       // width of the tile's lit and shaded rim
-  int window;      // inset of the glass window from the picture's edge
-  int sunk;        // width of the window's sunken edge
-  int pitch;       // distance from cell to cell
-  int cell;        // a cell's side
-  int firstCell;   // left and top of the first cell
+  int margin;     // transparent border around the tile
+  double radius;  // the tile's corner radius
+  int bevel;      // width of the tile's lit and shaded rim
+  int window;     // inset of the glass window from the picture's edge
+  int sunk;       // width of the window's sunken edge
+  int pitch;      // distance from cell to cell
+  int cell;       // a cell's side
+  int firstCell;  // left and top of the first cell
 };
 
 int scaled(int size, double fraction, int least) {
@@ -86,7 +86,8 @@ uint8_t tilePixel(const Geometry& g, int x, int y) {
 void drawWindow(Canvas& c, const Geometry& g) {
   const int a = g.window, b = g.size - 1 - g.window;
   fill(c, a, a, b, b, col::BLACK);
-  for (int i = 0; i < g.sunk; ++i) bevel(c, a + i, a + i, b - i, b - i, col::LCD_EDGE, col::steel(7));
+  for (int i = 0; i < g.sunk; ++i)
+    bevel(c, a + i, a + i, b - i, b - i, col::LCD_EDGE, col::steel(7));
   // A faint sheen across the glass's upper left.
   const int inner = b - a - 2 * g.sunk;
   for (int y = a + g.sunk; y <= b - g.sunk; ++y)
@@ -125,7 +126,8 @@ void drawLamp(Canvas& c, const Geometry& g, int x0, int y0) {
       const double t = static_cast<double>((x - x0) + (y - y0)) / (2.0 * (g.cell - 1));
       c.set(x, y, col::amber(12 - static_cast<int>(std::lround(4 * t))));
     }
-  for (int i = 1; i <= rim; ++i) bevel(c, x0 + i, y0 + i, x1 - i, y1 - i, col::amber(14), col::amber(6));
+  for (int i = 1; i <= rim; ++i)
+    bevel(c, x0 + i, y0 + i, x1 - i, y1 - i, col::amber(14), col::amber(6));
   frame(c, x0, y0, x1, y1, col::INK);
   const int spot = std::max(1, g.cell / 7);
   const int sx = x0 + rim + 1 + g.cell / 10, sy = y0 + rim + 1 + g.cell / 10;

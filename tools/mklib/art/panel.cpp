@@ -40,8 +40,8 @@ void nameStrip(Canvas& c) {
   hline(c, NAME_X1 + 1, NAME_X2, 8, col::steel(11));
   vline(c, NAME_X2, 0, 8, col::steel(11));
   const int y = 2;
-  paintEngraved(c, NAME_X1 - 4 - textWidth("PATTERN", Font::Caption), y, "PATTERN",
-                col::steel(3), col::steel(11), Font::Caption);
+  paintEngraved(c, NAME_X1 - 4 - textWidth("PATTERN", Font::Caption), y, "PATTERN", col::steel(3),
+                col::steel(11), Font::Caption);
 }
 
 // Dark slots behind groups of keys, so that the gaps between them read as

@@ -25,31 +25,31 @@ Canvas buttonFace(const std::string& stem, bool pressed);
 // Every stem that has a ".img" and a ".put" face.
 const std::vector<std::string>& buttonStems();
 
-Canvas colourCyclingButton();        // "clrs.img"
-Canvas colourCyclingButtonPressed(); // "clrs.put"
-Canvas speedPicture(int percent);    // "100.img", "75.img", "50.img", "25.img"
-Canvas centreCell();                 // the cell in the middle of the neighbour toggles
+Canvas colourCyclingButton();         // "clrs.img"
+Canvas colourCyclingButtonPressed();  // "clrs.put"
+Canvas speedPicture(int percent);     // "100.img", "75.img", "50.img", "25.img"
+Canvas centreCell();                  // the cell in the middle of the neighbour toggles
 Canvas yesButton();
 Canvas noButton();
 
-Canvas workPanel();                  // "wk_pnl.img"
-Canvas quitPlank();                  // "wq_plank.img"
-Canvas updatePlank();                // "update.img"
-Canvas overwritePlank();             // "ow_plank.img"
-Canvas saveAsPlank();                // "sa_plank.img"
-Canvas lockedNotice();               // "youmust.img"
-Canvas fileSelector();               // "file_bar.img"
-Canvas descriptionWindow();          // "pp2.img"
-Canvas descriptionEditor();          // "pp.img"
+Canvas workPanel();          // "wk_pnl.img"
+Canvas quitPlank();          // "wq_plank.img"
+Canvas updatePlank();        // "update.img"
+Canvas overwritePlank();     // "ow_plank.img"
+Canvas saveAsPlank();        // "sa_plank.img"
+Canvas lockedNotice();       // "youmust.img"
+Canvas fileSelector();       // "file_bar.img"
+Canvas descriptionWindow();  // "pp2.img"
+Canvas descriptionEditor();  // "pp.img"
 
-std::vector<Canvas> pictureFont();   // "eng_font.img": 0..9, A..Z
-Canvas mousePointer();               // "mouse.spr"
+std::vector<Canvas> pictureFont();  // "eng_font.img": 0..9, A..Z
+Canvas mousePointer();              // "mouse.spr"
 
-Canvas titleBackground();            // "backgr.img"
-Canvas titleTexture();               // "life.img"
-Canvas titleWord();                  // "letters.img"
+Canvas titleBackground();                // "backgr.img"
+Canvas titleTexture();                   // "life.img"
+Canvas titleWord();                      // "letters.img"
 std::vector<Canvas> letterAnimations();  // "edit": 6 letters of 9 frames
-Canvas aboutScreen();                // "f1.img"
+Canvas aboutScreen();                    // "f1.img"
 
 // The big letters of COLONY made of cells (also used on the about screen):
 // paints `word` with its top-left cell at (x, y), cells of 4 pixels on a

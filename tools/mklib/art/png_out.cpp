@@ -7,7 +7,8 @@
 
 namespace art {
 
-bool writePngPixels(const std::string& path, const uint8_t* pixels, int width, int height, int channels) {
+bool writePngPixels(const std::string& path, const uint8_t* pixels, int width, int height,
+                    int channels) {
   if (width < 1 || height < 1 || (channels != 3 && channels != 4)) return false;
   std::FILE* f = std::fopen(path.c_str(), "wb");
   if (f == nullptr) return false;

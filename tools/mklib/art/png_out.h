@@ -18,7 +18,8 @@ constexpr uint8_t widenComponent(uint8_t v) {
 
 // width by height pixels of `channels` bytes each (3: RGB, 4: RGBA), rows top
 // first; false, and no file, when it cannot be written.
-bool writePngPixels(const std::string& path, const uint8_t* pixels, int width, int height, int channels);
+bool writePngPixels(const std::string& path, const uint8_t* pixels, int width, int height,
+                    int channels);
 
 bool writePng(const std::string& path, const Canvas& c, const Palette& palette);
 

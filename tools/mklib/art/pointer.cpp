@@ -8,19 +8,8 @@ namespace art {
 
 Canvas mousePointer() {
   static const char* const ROWS[] = {
-      "X.......",
-      "XX......",
-      "XWX.....",
-      "XWWX....",
-      "XWWWX...",
-      "XWWWWX..",
-      "XWWWWWX.",
-      "XWWWXXXX",
-      "XWXWWX..",
-      "XX.XWX..",
-      "X...XWX.",
-      "....XWX.",
-      ".....XX.",
+      "X.......", "XX......", "XWX.....", "XWWX....", "XWWWX...", "XWWWWX..", "XWWWWWX.",
+      "XWWWXXXX", "XWXWWX..", "XX.XWX..", "X...XWX.", "....XWX.", ".....XX.",
   };
   Canvas c(8, 13, col::BLACK);
   for (int y = 0; y < 13; ++y)

@@ -42,8 +42,8 @@ void cellTextInto(Canvas& c, int x, int y, const std::string& text, uint8_t fg) 
 
 // The picture font as the dialogs draw it: keyed on 0, advancing by each
 // glyph's width, a space by 8; highlighted glyphs recoloured.
-void glyphText(Canvas& c, const std::vector<Canvas>& font, int column, int row, const std::string& text,
-               bool highlighted) {
+void glyphText(Canvas& c, const std::vector<Canvas>& font, int column, int row,
+               const std::string& text, bool highlighted) {
   int x = 8 * column;
   const int y = 8 * row + 1;
   for (char ch : upper(text)) {
@@ -86,7 +86,8 @@ void sampleCells(Canvas& c) {
       if (GUN[y][x] == 'O') cell(x + 4, y + 4, static_cast<uint8_t>(40 + x));
   static const int GLIDER[5][2] = {{1, 0}, {2, 1}, {0, 2}, {1, 2}, {2, 2}};
   for (int g = 0; g < 3; ++g)
-    for (const auto& p : GLIDER) cell(28 + 9 * g + p[0], 15 + 8 * g + p[1], static_cast<uint8_t>(70 + 10 * g));
+    for (const auto& p : GLIDER)
+      cell(28 + 9 * g + p[0], 15 + 8 * g + p[1], static_cast<uint8_t>(70 + 10 * g));
 }
 
 Canvas editorScreen(const std::vector<LibEntry>& e) {
@@ -199,8 +200,8 @@ std::vector<Screen> composeScreens(const std::vector<LibEntry>& e) {
     Screen s = over("save_as", "sa_plank.img", SAVE_AS_X, SAVE_AS_Y);
     cellText(s.picture, SAVE_AS_NAME_X, SAVE_AS_NAME_Y, "        ", col::CELL0, col::BLACK);
     cellText(s.picture, SAVE_AS_NAME_X, SAVE_AS_NAME_Y, "GOSPER", col::CELL0, col::BLACK);
-    xorRect(s.picture, SAVE_AS_NAME_X + 8 * 6, SAVE_AS_NAME_Y, SAVE_AS_NAME_X + 8 * 6, SAVE_AS_NAME_Y + 7,
-            col::WHITE);
+    xorRect(s.picture, SAVE_AS_NAME_X + 8 * 6, SAVE_AS_NAME_Y, SAVE_AS_NAME_X + 8 * 6,
+            SAVE_AS_NAME_Y + 7, col::WHITE);
     out.push_back(s);
   }
   out.push_back(over("locked", "youmust.img", NOTICE_X, NOTICE_Y));
@@ -218,13 +219,15 @@ std::vector<Screen> composeScreens(const std::vector<LibEntry>& e) {
     Canvas window = pictureEntry(e, "pp2.img");
     static const char* const LINES[] = {"Gosper glider gun", "Bill Gosper, 1970",
                                         "A gun that fires a new", "glider every 30 steps."};
-    for (int i = 0; i < 4; ++i) cellTextInto(window, DESCR_TEXT_X, DESCR_TEXT_Y + 8 * i, LINES[i], col::DESC_TEXT);
+    for (int i = 0; i < 4; ++i)
+      cellTextInto(window, DESCR_TEXT_X, DESCR_TEXT_Y + 8 * i, LINES[i], col::DESC_TEXT);
     Canvas c = editor;
     blit(c, window, DESCR_X, DESCR_Y);
     out.push_back({"description", "main.col", c});
 
     Canvas edit = pictureEntry(e, "pp.img");
-    for (int i = 0; i < 4; ++i) cellTextInto(edit, DESCR_TEXT_X, DESCR_TEXT_Y + 8 * i, LINES[i], col::DESC_TEXT);
+    for (int i = 0; i < 4; ++i)
+      cellTextInto(edit, DESCR_TEXT_X, DESCR_TEXT_Y + 8 * i, LINES[i], col::DESC_TEXT);
     Canvas d = editor;
     blit(d, edit, DESCR_X, DESCR_Y);
     // The editor's band on the second line, the line rewritten on it, the caret.

@@ -47,16 +47,18 @@ Canvas strip(const std::vector<Canvas>& set, int perRow, uint8_t ground) {
 // the sixteen schemes' colours 1..99 as bands, one scheme a band.
 Canvas paletteGrid() {
   Canvas c(16 * 8, 16 * 8);
-  for (int i = 0; i < 256; ++i) fill(c, (i % 16) * 8, (i / 16) * 8, (i % 16) * 8 + 7, (i / 16) * 8 + 7, static_cast<uint8_t>(i));
+  for (int i = 0; i < 256; ++i)
+    fill(c, (i % 16) * 8, (i / 16) * 8, (i % 16) * 8 + 7, (i / 16) * 8 + 7,
+         static_cast<uint8_t>(i));
   return c;
 }
 
 Canvas schemeBand() {
   Canvas c(99 * 3, 12);
-  for (int i = 1; i <= 99; ++i) fill(c, (i - 1) * 3, 0, (i - 1) * 3 + 2, 11, static_cast<uint8_t>(i));
+  for (int i = 1; i <= 99; ++i)
+    fill(c, (i - 1) * 3, 0, (i - 1) * 3 + 2, 11, static_cast<uint8_t>(i));
   return c;
 }
-
 
 // Every button with a pressed face: its name, the normal face and the
 // pressed one, in two columns on the panel's steel.
@@ -67,7 +69,8 @@ Canvas buttonPairs(const std::vector<LibEntry>& entries) {
   };
   std::vector<Pair> pairs;
   for (const LibEntry& e : entries)
-    if (endsWith(e.name, ".img") && findArtEntry(entries, e.name.substr(0, e.name.size() - 4) + ".put")) {
+    if (endsWith(e.name, ".img") &&
+        findArtEntry(entries, e.name.substr(0, e.name.size() - 4) + ".put")) {
       const std::string stem = e.name.substr(0, e.name.size() - 4);
       pairs.push_back({stem, pictureEntry(entries, e.name), pictureEntry(entries, stem + ".put")});
     }
@@ -101,43 +104,46 @@ Canvas buttonPairs(const std::vector<LibEntry>& entries) {
 bool writeSheet(const std::vector<LibEntry>& entries, const std::string& dir) {
   using namespace art;
   namespace fs = std::filesystem;
-    const Palette mainColours = paletteOf(entries, "main.col");
-    const Palette lifeColours = paletteOf(entries, "life.col");
-    std::error_code ec;
-    fs::create_directories(fs::path(dir) / "pictures", ec);
-    fs::create_directories(fs::path(dir) / "screens", ec);
-    fs::create_directories(fs::path(dir) / "palettes", ec);
-    if (ec) return false;
-    bool ok = true;
-    auto out = [&](const std::string& sub, const std::string& name, const Canvas& c, const Palette& p) {
-      ok = writePng((fs::path(dir) / sub / (name + ".png")).string(), c, p) && ok;
-    };
-    for (const LibEntry& e : entries) {
-      const Palette& p = isTitlePicture(e.name) ? lifeColours : mainColours;
-      if (e.name == "eng_font.img") {
-        std::vector<Canvas> font = pictureSetEntry(entries, e.name);
-        out("pictures", e.name, strip(font, 36, col::lcd(1)), p);
-        for (Canvas& g : font) {
-          recolour(g, col::GLYPH_LIGHT, col::HILITE_LIGHT);
-          recolour(g, col::GLYPH_MID, col::HILITE_MID);
-          recolour(g, col::GLYPH_SHADOW, col::HILITE_SHADOW);
-        }
-        out("pictures", e.name + ".highlighted", strip(font, 36, col::lcd(1)), p);
-      } else if (e.name == "edit") {
-        out("pictures", e.name, strip(pictureSetEntry(entries, e.name), 9, col::stone(1)), p);
-      } else if (endsWith(e.name, ".img") || endsWith(e.name, ".put") || endsWith(e.name, ".spr")) {
-        out("pictures", e.name, pictureEntry(entries, e.name), p);
+  const Palette mainColours = paletteOf(entries, "main.col");
+  const Palette lifeColours = paletteOf(entries, "life.col");
+  std::error_code ec;
+  fs::create_directories(fs::path(dir) / "pictures", ec);
+  fs::create_directories(fs::path(dir) / "screens", ec);
+  fs::create_directories(fs::path(dir) / "palettes", ec);
+  if (ec) return false;
+  bool ok = true;
+  auto out = [&](const std::string& sub, const std::string& name, const Canvas& c,
+                 const Palette& p) {
+    ok = writePng((fs::path(dir) / sub / (name + ".png")).string(), c, p) && ok;
+  };
+  for (const LibEntry& e : entries) {
+    const Palette& p = isTitlePicture(e.name) ? lifeColours : mainColours;
+    if (e.name == "eng_font.img") {
+      std::vector<Canvas> font = pictureSetEntry(entries, e.name);
+      out("pictures", e.name, strip(font, 36, col::lcd(1)), p);
+      for (Canvas& g : font) {
+        recolour(g, col::GLYPH_LIGHT, col::HILITE_LIGHT);
+        recolour(g, col::GLYPH_MID, col::HILITE_MID);
+        recolour(g, col::GLYPH_SHADOW, col::HILITE_SHADOW);
       }
+      out("pictures", e.name + ".highlighted", strip(font, 36, col::lcd(1)), p);
+    } else if (e.name == "edit") {
+      out("pictures", e.name, strip(pictureSetEntry(entries, e.name), 9, col::stone(1)), p);
+    } else if (endsWith(e.name, ".img") || endsWith(e.name, ".put") || endsWith(e.name, ".spr")) {
+      out("pictures", e.name, pictureEntry(entries, e.name), p);
     }
-    for (const Screen& s : composeScreens(entries)) {
-      const Palette p = paletteOf(entries, s.palette);
-      if (s.name == "editor") ok = writePng((fs::path(dir) / "editor.png").string(), s.picture, p) && ok;
-      out("screens", s.name, s.picture, p);
-    }
-    out(".", "buttons", buttonPairs(entries), mainColours);
-    out("palettes", "main.col", paletteGrid(), mainColours);
-    out("palettes", "life.col", paletteGrid(), lifeColours);
-    for (const LibEntry& e : entries)
-      if (endsWith(e.name, ".pal") && e.data.size() == 768) out("palettes", e.name, schemeBand(), e.data);
-    return ok;
+  }
+  for (const Screen& s : composeScreens(entries)) {
+    const Palette p = paletteOf(entries, s.palette);
+    if (s.name == "editor")
+      ok = writePng((fs::path(dir) / "editor.png").string(), s.picture, p) && ok;
+    out("screens", s.name, s.picture, p);
+  }
+  out(".", "buttons", buttonPairs(entries), mainColours);
+  out("palettes", "main.col", paletteGrid(), mainColours);
+  out("palettes", "life.col", paletteGrid(), lifeColours);
+  for (const LibEntry& e : entries)
+    if (endsWith(e.name, ".pal") && e.data.size() == 768)
+      out("palettes", e.name, schemeBand(), e.data);
+  return ok;
 }

@@ -18,11 +18,11 @@
 namespace art {
 namespace {
 
-constexpr int WORD_Y = 12;         // where the program draws the word
-constexpr int WORD_FINAL_X = 3;    // its left edge once the slide has ended
+constexpr int WORD_Y = 12;       // where the program draws the word
+constexpr int WORD_FINAL_X = 3;  // its left edge once the slide has ended
 constexpr int WORD_HEIGHT = 60;
-constexpr int WORD_WIDTH = 316;    // the slide shows columns 0..315
-constexpr int BAND_BOTTOM = 75;    // rows 0..75 change along x only
+constexpr int WORD_WIDTH = 316;  // the slide shows columns 0..315
+constexpr int BAND_BOTTOM = 75;  // rows 0..75 change along x only
 constexpr int FIELD_TOP = 80, FIELD_ROWS = 17, FIELD_PITCH = 4;
 constexpr int PLATE_TOP = 150;
 
@@ -156,7 +156,8 @@ Canvas titleTexture() {
       } else if (y < horizon + 2) {
         colour = col::brass(y == horizon ? 2 : 4);
       } else {
-        const int level = 6 + ((y - horizon - 2) * 9 + (dither ? 2 : 0)) / (WORD_HEIGHT - horizon - 2);
+        const int level =
+            6 + ((y - horizon - 2) * 9 + (dither ? 2 : 0)) / (WORD_HEIGHT - horizon - 2);
         colour = col::brass(std::clamp(level, 6, 15));
       }
       const int glint = (x + 2 * y) % 67;
@@ -175,7 +176,8 @@ Canvas titleTexture() {
   auto inside = [&](int x, int y) { return word.get(x, y, col::BLACK) == 12; };
   for (int y = 0; y < word.height; ++y)
     for (int x = 0; x < word.width; ++x)
-      if (inside(x, y) && !(inside(x - 1, y) && inside(x + 1, y) && inside(x, y - 1) && inside(x, y + 1)))
+      if (inside(x, y) &&
+          !(inside(x - 1, y) && inside(x + 1, y) && inside(x, y - 1) && inside(x, y + 1)))
         c.set(WORD_FINAL_X + x, y, col::INK);
   return c;
 }

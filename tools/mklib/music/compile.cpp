@@ -19,8 +19,9 @@ bool readFile(const std::filesystem::path& path, std::string& text) {
 
 }  // namespace
 
-bool compileScore(const std::string& text, const std::string& fileName, const IncludeReader& include,
-                  CompiledPiece& out, std::vector<std::string>& errors) {
+bool compileScore(const std::string& text, const std::string& fileName,
+                  const IncludeReader& include, CompiledPiece& out,
+                  std::vector<std::string>& errors) {
   const size_t before = errors.size();
   const Score score = parseScore(text, fileName, include, errors);
   if (errors.size() != before) return false;
@@ -28,7 +29,8 @@ bool compileScore(const std::string& text, const std::string& fileName, const In
   return true;
 }
 
-bool compileScoreFile(const std::string& path, CompiledPiece& out, std::vector<std::string>& errors) {
+bool compileScoreFile(const std::string& path, CompiledPiece& out,
+                      std::vector<std::string>& errors) {
   std::string text;
   if (!readFile(path, text)) {
     errors.push_back(path + ": cannot be read");

@@ -45,14 +45,18 @@ std::vector<uint8_t> tempoEvent(int tempo, int basicTempo) {
     ++whole;
     fraction = 0;
   }
-  return {SYSTEM, 0x7F, 0x00, static_cast<uint8_t>(std::min(whole, 127)),
-          static_cast<uint8_t>(fraction), 0xF7};
+  return {SYSTEM,
+          0x7F,
+          0x00,
+          static_cast<uint8_t>(std::min(whole, 127)),
+          static_cast<uint8_t>(fraction),
+          0xF7};
 }
 
 void putOperator(std::vector<uint8_t>& out, const OperatorParams& op, const OperatorParams& mod) {
-  const int fields[13] = {op.ksl,   op.multi,   mod.feedback, op.attack, op.sustain,
-                          op.sustaining, op.decay, op.release, op.level,  op.am,
-                          op.vib,   op.ksr,     mod.fm};
+  const int fields[13] = {op.ksl,        op.multi, mod.feedback, op.attack, op.sustain,
+                          op.sustaining, op.decay, op.release,   op.level,  op.am,
+                          op.vib,        op.ksr,   mod.fm};
   for (int f : fields) put16(out, static_cast<unsigned>(f));
 }
 
@@ -113,7 +117,8 @@ CompiledPiece writePiece(const Score& score) {
           // The parser saw to it that a dynamic follows.
           int end = tick;
           size_t j = i + 1;
-          for (; j < items.size() && items[j].kind != ScoreItem::Velocity; ++j) end += items[j].ticks;
+          for (; j < items.size() && items[j].kind != ScoreItem::Velocity; ++j)
+            end += items[j].ticks;
           if (j < items.size()) ramp = {true, tick, end, velocity, items[j].value};
           break;
         }
@@ -131,7 +136,8 @@ CompiledPiece writePiece(const Score& score) {
             }
             for (size_t k = 0; k < item.keys.size(); ++k) {
               add(tick, OnOrder,
-                  {static_cast<uint8_t>(NOTE_ON | voice.channels[(first + k) % voice.channels.size()]),
+                  {static_cast<uint8_t>(NOTE_ON |
+                                        voice.channels[(first + k) % voice.channels.size()]),
                    static_cast<uint8_t>(item.keys[k]), static_cast<uint8_t>(velocityAt(tick))});
             }
           }
@@ -140,7 +146,8 @@ CompiledPiece writePiece(const Score& score) {
             const int off = heldFrom + std::clamp(held * gate / 100, 1, held);
             for (size_t k = 0; k < item.keys.size(); ++k) {
               add(off, OffOrder,
-                  {static_cast<uint8_t>(NOTE_OFF | voice.channels[(first + k) % voice.channels.size()]),
+                  {static_cast<uint8_t>(NOTE_OFF |
+                                        voice.channels[(first + k) % voice.channels.size()]),
                    static_cast<uint8_t>(item.keys[k]), 0});
             }
             heldFrom = -1;
@@ -172,7 +179,7 @@ CompiledPiece writePiece(const Score& score) {
   std::vector<uint8_t>& song = piece.song;
   song.push_back(1);  // version 1.0
   song.push_back(0);
-  put32(song, 0);     // tune id
+  put32(song, 0);  // tune id
   for (size_t i = 0; i < 30; ++i) song.push_back(i < score.title.size() ? score.title[i] : 0);
   song.push_back(static_cast<uint8_t>(TICKS_PER_BEAT));
   song.push_back(static_cast<uint8_t>(std::max(1, barTicks(score) / TICKS_PER_BEAT)));

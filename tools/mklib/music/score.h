@@ -35,8 +35,8 @@ struct ScoreVoice {
   std::string name;
   std::vector<int> channels;  // a chord's notes go to these in order
   std::string instrument;
-  int hitKey = 0;             // the key of a drum hit 'x' (0: the drum's own)
-  bool namedDrum = false;     // given as drum=NAME
+  int hitKey = 0;          // the key of a drum hit 'x' (0: the drum's own)
+  bool namedDrum = false;  // given as drum=NAME
   int velocity = 120;
   int gate = 90;  // percent of a note's length that it is held
   // Notes and chords take the next free channels in turn, so that each rings

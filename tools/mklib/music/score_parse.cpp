@@ -25,7 +25,7 @@ struct Parser {
   const IncludeReader& include;
   std::vector<std::vector<RawToken>> raw;  // per voice
   std::map<std::string, int> voiceIndex;
-  std::set<std::string> openFiles;         // the include chain, against cycles
+  std::set<std::string> openFiles;  // the include chain, against cycles
   std::string file;
   int line = 0;
 
@@ -101,7 +101,8 @@ bool dynamicMark(const std::string& s, int& velocity) {
   static const struct {
     const char* mark;
     int velocity;
-  } marks[] = {{"ppp", 79}, {"pp", 87}, {"p", 95}, {"mp", 103}, {"mf", 111}, {"f", 119}, {"ff", 127}};
+  } marks[] = {{"ppp", 79}, {"pp", 87}, {"p", 95},  {"mp", 103},
+               {"mf", 111}, {"f", 119}, {"ff", 127}};
   for (const auto& m : marks) {
     if (s == m.mark) {
       velocity = m.velocity;
@@ -162,8 +163,7 @@ void Parser::parseText(const std::string& text, const std::string& fileName) {
     parseLine(words, trim(content.substr(afterFirst)));
   }
   if (instrument != nullptr) {
-    error(instrument->file, instrument->line,
-          "instrument " + instrument->name + " has no 'end'");
+    error(instrument->file, instrument->line, "instrument " + instrument->name + " has no 'end'");
     instrument = nullptr;
   }
   openFiles.erase(fileName);
@@ -203,7 +203,8 @@ void Parser::parseLine(const std::vector<std::string>& words, const std::string&
   if (w == "title") {
     std::string t = rest;
     if (t.size() >= 2 && t.front() == '"' && t.back() == '"') t = t.substr(1, t.size() - 2);
-    if (t.size() > 29) error("the title has " + std::to_string(t.size()) + " characters; at most 29 fit");
+    if (t.size() > 29)
+      error("the title has " + std::to_string(t.size()) + " characters; at most 29 fit");
     else score.title = t;
   } else if (w == "tempo") {
     if (words.size() != 2 || !toInt(words[1], n) || n < 10 || n > 600) {
@@ -354,7 +355,8 @@ void Parser::parseVoice(const std::vector<std::string>& words) {
       }
     } else if (key == "key") {
       size_t at = 0;
-      if (value.empty() || !parseKey(value, at, n) || at != value.size()) error("key is a note such as c2");
+      if (value.empty() || !parseKey(value, at, n) || at != value.size())
+        error("key is a note such as c2");
       else v.hitKey = n;
     } else if (key == "gate") {
       if (!toInt(value, n) || n < 1 || n > 100) error("gate is 1 to 100 (percent)");
@@ -367,7 +369,8 @@ void Parser::parseVoice(const std::vector<std::string>& words) {
       error("unknown voice setting '" + key + "'");
     }
   }
-  if (v.channels.empty()) error("voice " + v.name + " needs ch=N (or ch=N,M,... for chords) or drum=NAME");
+  if (v.channels.empty())
+    error("voice " + v.name + " needs ch=N (or ch=N,M,... for chords) or drum=NAME");
   if (v.instrument.empty()) error("voice " + v.name + " needs inst=NAME");
   if (voiceIndex.count(v.name) != 0) {
     error("voice " + v.name + " is declared twice");
@@ -389,7 +392,8 @@ bool Parser::parseLength(const std::string& text, size_t& at, int& ticks) {
     while (digits < text.size() && std::isdigit(static_cast<unsigned char>(text[digits]))) ++digits;
     int unit = 0;
     if (!toInt(text.substr(at, digits - at), unit) ||
-        (unit != 1 && unit != 2 && unit != 4 && unit != 8 && unit != 16 && unit != 32 && unit != 64)) {
+        (unit != 1 && unit != 2 && unit != 4 && unit != 8 && unit != 16 && unit != 32 &&
+         unit != 64)) {
       error("a length is 1, 2, 4, 8, 16, 32 or 64 (whole to 64th note)");
       return false;
     }
@@ -476,7 +480,8 @@ void Parser::parseMusic(int voice, const std::string& text) {
       if (at < text.size() && text[at] == 'x') {
         ++at;
         size_t digits = at;
-        while (digits < text.size() && std::isdigit(static_cast<unsigned char>(text[digits]))) ++digits;
+        while (digits < text.size() && std::isdigit(static_cast<unsigned char>(text[digits])))
+          ++digits;
         if (!toInt(text.substr(at, digits - at), t.count) || t.count < 2 || t.count > 99) {
           error("':|xN' repeats N times, 2 to 99");
           t.count = 2;
@@ -552,8 +557,9 @@ void Parser::parseMusic(int voice, const std::string& text) {
       }
       t.item.value = n;
       push(t);
-    } else if (c == 'r' || c == '[' || c == 'x' || (std::tolower(static_cast<unsigned char>(c)) >= 'a' &&
-                                        std::tolower(static_cast<unsigned char>(c)) <= 'g')) {
+    } else if (c == 'r' || c == '[' || c == 'x' ||
+               (std::tolower(static_cast<unsigned char>(c)) >= 'a' &&
+                std::tolower(static_cast<unsigned char>(c)) <= 'g')) {
       RawToken t;
       bool ok = true;
       if (c == 'r') {
@@ -750,7 +756,8 @@ void Parser::finish() {
           error(i.file, i.line, "'x' is a drum hit; voice " + voice.name + " is no drum");
           i.keys = {60};
         } else {
-          i.keys = {voice.hitKey != 0 ? voice.hitKey : DRUM_KEYS[voice.channels[0] - FIRST_DRUM_CHANNEL]};
+          i.keys = {voice.hitKey != 0 ? voice.hitKey
+                                      : DRUM_KEYS[voice.channels[0] - FIRST_DRUM_CHANNEL]};
         }
       }
       if (i.kind == ScoreItem::Hairpin) hairpin = &i;
@@ -767,7 +774,8 @@ void Parser::finish() {
         if (tiedFrom != nullptr && (i.kind == ScoreItem::Rest || i.keys != tiedFrom->keys)) {
           error(i.file, i.line,
                 "the tie from " + keyName(tiedFrom->keys[0]) + " (line " +
-                    std::to_string(tiedFrom->line) + ") goes to a different note; tied notes keep their pitch");
+                    std::to_string(tiedFrom->line) +
+                    ") goes to a different note; tied notes keep their pitch");
         }
         tiedFrom = i.kind == ScoreItem::Note && i.tied ? &i : nullptr;
       }
@@ -794,9 +802,7 @@ void Parser::finish() {
 
 }  // namespace
 
-int barTicks(const Score& score) {
-  return score.meterCount * 4 * TICKS_PER_BEAT / score.meterUnit;
-}
+int barTicks(const Score& score) { return score.meterCount * 4 * TICKS_PER_BEAT / score.meterUnit; }
 
 Score parseScore(const std::string& text, const std::string& fileName, const IncludeReader& include,
                  std::vector<std::string>& errors) {
