@@ -4,7 +4,7 @@
 # with. Runs as root or through sudo.
 set -euo pipefail
 packages=(build-essential cmake pkg-config git libsdl2-dev libadplug-dev libpng-dev libgif-dev xclip
-          libgtest-dev libbenchmark-dev xvfb xdotool x11-utils imagemagick python3 sox
+          clang-format libgtest-dev libbenchmark-dev xvfb xdotool x11-utils imagemagick python3 sox
           clang libclang-rt-14-dev dpkg-dev lintian emscripten node-acorn chromium)
 [ "${1:-}" = bench ] && packages+=(golly)
 # npm for the web page's test; a Node.js from elsewhere brings its own.
