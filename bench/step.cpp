@@ -18,18 +18,13 @@ struct Size {
 };
 constexpr Size SIZES[] = {{4, 40}, {8, 81}, {16, 162}};
 
-struct RuleFlags {
-  uint8_t neighbours[8];
-  uint8_t birth[9];
-  uint8_t survival[9];
-};
 // B3/S23 over all eight neighbours.
-constexpr RuleFlags CONWAY = {{1, 1, 1, 1, 1, 1, 1, 1}, {0, 0, 0, 1}, {0, 0, 1, 1}};
+const LifeRule CONWAY = {{1, 1, 1, 1, 1, 1, 1, 1}, {0, 0, 0, 1}, {0, 0, 1, 1}};
 // Day & Night, B3678/S34678: counts up to 8 in both lists.
-constexpr RuleFlags MANY_COUNTS = {
+const LifeRule MANY_COUNTS = {
     {1, 1, 1, 1, 1, 1, 1, 1}, {0, 0, 0, 1, 0, 0, 1, 1, 1}, {0, 0, 0, 1, 1, 0, 1, 1, 1}};
 // North, south, west and east counted (positions 2, 5, 6, 7), B2/S23.
-constexpr RuleFlags VON_NEUMANN = {{0, 0, 1, 0, 0, 1, 1, 1}, {0, 0, 1}, {0, 0, 1, 1}};
+const LifeRule VON_NEUMANN = {{0, 0, 1, 0, 0, 1, 1, 1}, {0, 0, 1}, {0, 0, 1, 1}};
 
 void soup() {
   std::mt19937 rng(1);
@@ -38,7 +33,7 @@ void soup() {
   resetCellField();
 }
 
-void BM_Step(benchmark::State& state, const RuleFlags& rule, StepPath path) {
+void BM_Step(benchmark::State& state, const LifeRule& rule, StepPath path) {
   const Size size = SIZES[state.range(0)];
   if (!setStepPath(path)) {
     state.SkipWithError("the processor cannot run this kernel");
@@ -46,7 +41,7 @@ void BM_Step(benchmark::State& state, const RuleFlags& rule, StepPath path) {
   }
   soup();
   for (auto _ : state) {
-    stepGeneration(rule.birth, rule.survival, rule.neighbours, size.words, size.rows, 0, 0);
+    stepGeneration(rule, size.words, size.rows, 0, 0);
     benchmark::ClobberMemory();
   }
   setStepPath(StepPath::Automatic);

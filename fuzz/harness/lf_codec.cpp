@@ -18,10 +18,10 @@ bool samePattern(const LfPattern& a, const LfPattern& b) {
   return std::memcmp(a.description, b.description, sizeof a.description) == 0 &&
          std::memcmp(a.password, b.password, sizeof a.password) == 0 &&
          a.colourStep == b.colourStep && a.fieldSize == b.fieldSize &&
-         std::memcmp(a.neighbours, b.neighbours, sizeof a.neighbours) == 0 &&
-         std::memcmp(a.birth, b.birth, sizeof a.birth) == 0 &&
-         std::memcmp(a.survival, b.survival, sizeof a.survival) == 0 && a.cells == b.cells &&
-         a.hasTrailer == b.hasTrailer &&
+         std::memcmp(a.rule.neighbours, b.rule.neighbours, sizeof a.rule.neighbours) == 0 &&
+         std::memcmp(a.rule.birth, b.rule.birth, sizeof a.rule.birth) == 0 &&
+         std::memcmp(a.rule.survival, b.rule.survival, sizeof a.rule.survival) == 0 &&
+         a.cells == b.cells && a.hasTrailer == b.hasTrailer &&
          (!a.hasTrailer ||
           (a.paletteRotation == b.paletteRotation && a.colourCycling == b.colourCycling &&
            a.colourScheme == b.colourScheme));
@@ -38,7 +38,7 @@ bool sameOutcomes(const LifeRule& a, const LifeRule& b) {
 // again: the same cells on the same field, under a rule with the same outcomes.
 void throughRle(const LfPattern& p) {
   const CellPattern field = fieldCells(p);
-  const std::string text = writeRle(field, rleRuleText(ruleOf(p), p.fieldSize));
+  const std::string text = writeRle(field, rleRuleText(p.rule, p.fieldSize));
   CellPattern back;
   std::string error;
   FUZZ_CHECK(parseRle(text, &back, &error));
@@ -46,7 +46,7 @@ void throughRle(const LfPattern& p) {
   FUZZ_CHECK(back.live == field.live);
   RuleText rule;
   FUZZ_CHECK(parseRuleText(back.ruleText, &rule, &error));
-  FUZZ_CHECK(sameOutcomes(rule.rule, ruleOf(p)));
+  FUZZ_CHECK(sameOutcomes(rule.rule, p.rule));
   int fieldSize = -1;
   std::vector<std::string> notes;
   FUZZ_CHECK(chooseFieldSize(back.width, back.height, -1, rule, &fieldSize, &error, &notes));

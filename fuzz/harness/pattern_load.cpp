@@ -17,30 +17,22 @@ namespace {
 
 struct RuleAndSize {
   int16_t fieldSize, colourStep;
-  uint8_t neighbours[8], birth[9], survival[9];
+  LifeRule rule;
 };
 
-RuleAndSize editorNow() {
-  RuleAndSize r{fieldSize, colourStep, {}, {}, {}};
-  std::memcpy(r.neighbours, neighbourFlags, sizeof r.neighbours);
-  std::memcpy(r.birth, birthFlags, sizeof r.birth);
-  std::memcpy(r.survival, survivalFlags, sizeof r.survival);
-  return r;
-}
+RuleAndSize editorNow() { return {fieldSize, colourStep, editorRule()}; }
 
 bool same(const RuleAndSize& a, const RuleAndSize& b) {
   return a.fieldSize == b.fieldSize && a.colourStep == b.colourStep &&
-         std::memcmp(a.neighbours, b.neighbours, sizeof a.neighbours) == 0 &&
-         std::memcmp(a.birth, b.birth, sizeof a.birth) == 0 &&
-         std::memcmp(a.survival, b.survival, sizeof a.survival) == 0;
+         std::memcmp(&a.rule, &b.rule, sizeof a.rule) == 0;
 }
 
 void checkHeaderTaken(const LfPattern& p) {
   // A colour step outside 1 to 99 starts at 1.
   FUZZ_CHECK(colourStep == (p.colourStep >= 1 && p.colourStep <= 99 ? p.colourStep : 1));
-  FUZZ_CHECK(std::memcmp(neighbourFlags, p.neighbours, sizeof neighbourFlags) == 0);
-  FUZZ_CHECK(std::memcmp(birthFlags, p.birth, sizeof birthFlags) == 0);
-  FUZZ_CHECK(std::memcmp(survivalFlags, p.survival, sizeof survivalFlags) == 0);
+  FUZZ_CHECK(std::memcmp(neighbourFlags, p.rule.neighbours, sizeof neighbourFlags) == 0);
+  FUZZ_CHECK(std::memcmp(birthFlags, p.rule.birth, sizeof birthFlags) == 0);
+  FUZZ_CHECK(std::memcmp(survivalFlags, p.rule.survival, sizeof survivalFlags) == 0);
   for (int i = 0; i < DESCRIPTION_LINES; ++i) {
     FUZZ_CHECK(patternDescription[i][DESCRIPTION_LINE_BYTES - 1] == 0);
     FUZZ_CHECK(std::strncmp(patternDescription[i], p.description[i], DESCRIPTION_LINE_BYTES - 1) ==

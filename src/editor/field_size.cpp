@@ -2,10 +2,19 @@
 
 #include "editor/field_redraw.h"
 #include "editor/place_rectangle.h"
-#include "life/cell_sizes.h"
+#include "life/field_sizes.h"
 #include "state/state.h"
 
 namespace {
+
+// The user moves a window of the target size inside the current field, one
+// word sideways or one row at a time.
+int placeInside(int target) {
+  const FieldSizeInfo& to = FIELD_SIZES[target];
+  const FieldSizeInfo& from = FIELD_SIZES[fieldSize];
+  return placeRectangle(fieldOriginCol, fieldOriginRow, to.words, to.rows, from.words - to.words,
+                        from.rows - to.rows, from.placeStepX, from.placeStepY);
+}
 
 void becomeSize(int size) {
   fieldSize = static_cast<int16_t>(size);
@@ -19,19 +28,14 @@ void switchFieldSize(int target) {
   switch (target) {
     case LargeCells: {
       // The user places the 64 by 40 window inside the current field.
-      int placed = fieldSize == MediumCells
-                       ? placeRectangle(fieldOriginCol, fieldOriginRow, 4, 40, 4, 41, 32, 2)
-                       : placeRectangle(fieldOriginCol, fieldOriginRow, 4, 40, 12, 122, 16, 1);
-      if (placed) becomeSize(LargeCells);
+      if (placeInside(LargeCells)) becomeSize(LargeCells);
       break;
     }
     case MediumCells:
       // From large cells the medium window starts at (0, 0), wherever the large one was.
       fieldOriginCol = 0;
       fieldOriginRow = 0;
-      if (fieldSize == LargeCells ||
-          placeRectangle(fieldOriginCol, fieldOriginRow, 8, 81, 8, 81, 16, 1))
-        becomeSize(MediumCells);
+      if (fieldSize == LargeCells || placeInside(MediumCells)) becomeSize(MediumCells);
       break;
     case SmallCells:
       fieldOriginCol = 0;

@@ -23,20 +23,10 @@ uint8_t* runSnapshot = nullptr;
 namespace {
 
 void startRunMusic() {
-  switch (fieldSize) {
-    case MediumCells:
-      currentMusic = MusicRunMedium;
-      playMusic("qz_run_m");
-      break;
-    case SmallCells:
-      currentMusic = MusicRunSmall;
-      playMusic("qz_run_s");
-      break;
-    default:
-      currentMusic = MusicRunLarge;
-      playMusic("qz_run_l");
-      break;
-  }
+  const FieldSizeInfo* size = fieldSizeInfo(fieldSize);
+  if (!size) size = &FIELD_SIZES[LargeCells];
+  currentMusic = static_cast<int16_t>(size->runPiece);
+  playMusic(size->runSong);
 }
 
 // During a run only the scheme squares, the clrs button and the speed arrows act.
@@ -57,8 +47,7 @@ void onePass() {
 
   if (!(idleWhenStable == 1 && stableState == 1)) {
     if (stableState == 2) stableState = 0;
-    stepGeneration(birthFlags, survivalFlags, neighbourFlags, fieldWords, fieldRows, fieldOriginCol,
-                   fieldOriginRow);
+    stepGeneration(editorRule(), fieldWords, fieldRows, fieldOriginCol, fieldOriginRow);
     ++generation;
   }
 
@@ -95,13 +84,13 @@ bool runsFree() {
 void snapshotField() {
   runSnapshot = static_cast<uint8_t*>(std::calloc(RUN_SNAPSHOT_BYTES, 1));
   if (!runSnapshot) outOfMemory();
-  copyCellsOut(runSnapshot, 16, 162, 0, 0);
+  copyCellsOut(runSnapshot, GRID_WORDS, LARGEST_FIELD.rows, 0, 0);
 }
 
 void restoreSnapshot() {
   blankFieldArea();
-  clearCellRect(0, 0, 16, 162);
-  copyCellsIn(runSnapshot, 16, 162, 0, 0);
+  clearCellRect(0, 0, GRID_WORDS, LARGEST_FIELD.rows);
+  copyCellsIn(runSnapshot, GRID_WORDS, LARGEST_FIELD.rows, 0, 0);
   std::free(runSnapshot);
   runSnapshot = nullptr;
   redrawField();

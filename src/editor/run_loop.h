@@ -5,7 +5,10 @@
 
 #include <cstdint>
 
-inline constexpr int RUN_SNAPSHOT_BYTES = 2 * 16 * 162;  // the whole grid as a packed block
+#include "life/field.h"
+
+// The whole grid as a packed block.
+inline constexpr int RUN_SNAPSHOT_BYTES = 2 * GRID_WORDS * LARGEST_FIELD.rows;
 
 extern uint8_t* runSnapshot;
 

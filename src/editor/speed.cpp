@@ -2,7 +2,7 @@
 
 #include "editor/editor_screen.h"
 #include "gfx/palette.h"
-#include "life/cell_sizes.h"
+#include "life/field_sizes.h"
 #include "state/state.h"
 
 namespace {

@@ -12,7 +12,7 @@ uint8_t* paintBuffer = nullptr;
 
 constexpr int BUFFER_WIDTH = 320;
 constexpr int BUFFER_HEIGHT = 200;
-constexpr int COPY_ROWS = 162;
+constexpr int COPY_ROWS = LARGEST_FIELD.rows;
 constexpr int COPY_BYTES = 256;
 
 inline void putPixel(int x, int y, uint8_t colour) { *screenPixel(x, y) = colour; }
@@ -28,15 +28,16 @@ void drawCell(int mode, int px, int py, bool live, uint8_t* buffer) {
   const uint8_t colour = live ? liveColour : 0;
   switch (mode) {
     case DRAW_LARGE:
-      for (int dy = 0; dy < 2; ++dy) {
-        for (int dx = 0; dx < 3; ++dx) putPixel(px + dx, py + dy, colour);
-        putPixel(px + 3, py + dy, 0);
+    case DRAW_MEDIUM: {
+      // The columns of the pitch beside the block are dark; the rows below it
+      // are never drawn (the blanked background gives large cells their gaps).
+      const FieldSizeInfo& cell = FIELD_SIZES[mode];
+      for (int dy = 0; dy < cell.blockHeight; ++dy) {
+        for (int dx = 0; dx < cell.blockWidth; ++dx) putPixel(px + dx, py + dy, colour);
+        for (int dx = cell.blockWidth; dx < cell.pitch; ++dx) putPixel(px + dx, py + dy, 0);
       }
       break;
-    case DRAW_MEDIUM:
-      for (int dy = 0; dy < 2; ++dy)
-        for (int dx = 0; dx < 2; ++dx) putPixel(px + dx, py + dy, colour);
-      break;
+    }
     case DRAW_SMALL: putBufferPixel(buffer, px, py, colour); break;
     default: putPixel(px, py, colour); break;
   }
@@ -64,7 +65,7 @@ void copyFieldArea(const uint8_t* buffer, int x, int y) {
 
 int drawField(int originCol, int originRow, int words, int rows, int x, int y, int mode,
               uint8_t* screenBuffer) {
-  const int pitch = mode == DRAW_LARGE ? 4 : mode == DRAW_MEDIUM ? 2 : 1;
+  const int pitch = mode == DRAW_LARGE || mode == DRAW_MEDIUM ? FIELD_SIZES[mode].pitch : 1;
   if (mode == DRAW_SMALL && screenBuffer == nullptr) mode = DRAW_DIRECT;
   int unchanged = 1;
   for (int j = 0; j < rows; ++j) {
@@ -99,20 +100,14 @@ void setPaintBuffer(uint8_t* screenBuffer) { paintBuffer = screenBuffer; }
 
 void paintCell(int size, int px, int py, int live) {
   const uint8_t colour = live ? liveColour : 0;
-  switch (size) {
-    case LargeCells:
-      for (int dy = 0; dy < 2; ++dy)
-        for (int dx = 0; dx < 3; ++dx) putPixel(px + dx, py + dy, colour);
-      break;
-    case MediumCells:
-      for (int dy = 0; dy < 2; ++dy)
-        for (int dx = 0; dx < 2; ++dx) putPixel(px + dx, py + dy, colour);
-      break;
-    default:
-      putPixel(px, py, colour);
-      if (paintBuffer != nullptr) putBufferPixel(paintBuffer, px, py, colour);
-      break;
+  if (size == LargeCells || size == MediumCells) {
+    const FieldSizeInfo& cell = FIELD_SIZES[size];
+    for (int dy = 0; dy < cell.blockHeight; ++dy)
+      for (int dx = 0; dx < cell.blockWidth; ++dx) putPixel(px + dx, py + dy, colour);
+    return;
   }
+  putPixel(px, py, colour);
+  if (paintBuffer != nullptr) putBufferPixel(paintBuffer, px, py, colour);
 }
 
 void clearBytes(void* address, int count) {

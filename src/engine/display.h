@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "life/cell_sizes.h"
+#include "life/field_sizes.h"
 
 // Draw modes, one per field size, plus the slot previews' mode.
 inline constexpr int DRAW_LARGE = 0;   // 4-pixel pitch: a 3 x 2 block, colour 0 in the 4th column

@@ -54,9 +54,7 @@ void takeHeaderFields(const LfPattern& p) {
   copyText(patternPassword, p.password, PASSWORD_BYTES);
   // The colour counter runs from 1 to 99; a file's value outside that starts it afresh.
   colourStep = p.colourStep >= 1 && p.colourStep <= 99 ? p.colourStep : int16_t{1};
-  std::memcpy(neighbourFlags, p.neighbours, sizeof neighbourFlags);
-  std::memcpy(birthFlags, p.birth, sizeof birthFlags);
-  std::memcpy(survivalFlags, p.survival, sizeof survivalFlags);
+  setEditorRule(p.rule);
 }
 
 void takeTrailer(const LfPattern& p) {
@@ -152,9 +150,7 @@ LfPattern currentPatternRecord(int fieldSizeWord, int words, int rows, int col, 
   std::memcpy(p.password, patternPassword, sizeof p.password);
   p.colourStep = colourStep;
   p.fieldSize = static_cast<int16_t>(fieldSizeWord);
-  std::memcpy(p.neighbours, neighbourFlags, sizeof p.neighbours);
-  std::memcpy(p.birth, birthFlags, sizeof p.birth);
-  std::memcpy(p.survival, survivalFlags, sizeof p.survival);
+  p.rule = editorRule();
   p.cells.resize(2 * static_cast<size_t>(words) * rows);
   copyCellsOut(p.cells.data(), words, rows, col, row);
   p.hasTrailer = true;
@@ -208,7 +204,7 @@ int takeLoadedPattern(const LfPattern& p, bool closeFailed) {
 
 int saveStepFile(const char* name) {
   if (!name || name[0] == 0) return 0;
-  LfPattern p = currentPatternRecord(STEP_FIELD_SIZE_WORD, GRID_WORDS, 162, 0, 0);
+  LfPattern p = currentPatternRecord(STEP_FIELD_SIZE_WORD, GRID_WORDS, LARGEST_FIELD.rows, 0, 0);
   return writePatternFile(name, encodeLf(p), false);
 }
 
@@ -228,6 +224,6 @@ int loadStepFile(const char* name) {
     drawRuleButtons();
   }
   if (closeFailed) reportCloseAfterReading();
-  else showCells(p, GRID_WORDS, 162);
+  else showCells(p, GRID_WORDS, LARGEST_FIELD.rows);
   return 1;
 }

@@ -155,8 +155,7 @@ void singleStep() {
     if (backStepCount < STEP_HISTORY_MAX) ++backStepCount;
   }
   copyCurrentToPrevious();
-  stepGeneration(birthFlags, survivalFlags, neighbourFlags, fieldWords, fieldRows, fieldOriginCol,
-                 fieldOriginRow);
+  stepGeneration(editorRule(), fieldWords, fieldRows, fieldOriginCol, fieldOriginRow);
   ++generation;
   if (colourCycling == 1) {
     if (paletteRotation != 0) cycleColours();

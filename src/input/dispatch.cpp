@@ -30,8 +30,10 @@ void pauseProgram() {
 }
 
 bool inFieldArea(int x, int y) {
-  // Forty rows of 4 pixels, or 162 of 2 or 1.
-  int bottom = layout::FIELD_Y1 + (fieldSize == LargeCells ? 160 : 162) - 1;
+  // Forty rows of 4 pixels, or 81 of 2, or 162 of 1.
+  const FieldSizeInfo* size = fieldSizeInfo(fieldSize);
+  if (!size) size = &FIELD_SIZES[LargeCells];
+  int bottom = layout::FIELD_Y1 + size->rows * size->pitch - 1;
   return x >= layout::FIELD_X1 && x < layout::FIELD_X1 + layout::FIELD_CELL_PIXELS &&
          y >= layout::FIELD_Y1 && y <= bottom;
 }

@@ -6,8 +6,10 @@
 #include <string>
 #include <vector>
 
-inline constexpr int MAX_PATTERN_WIDTH = 256;  // the small-cell field
-inline constexpr int MAX_PATTERN_HEIGHT = 162;
+#include "life/field_sizes.h"
+
+inline constexpr int MAX_PATTERN_WIDTH = LARGEST_FIELD.width;
+inline constexpr int MAX_PATTERN_HEIGHT = LARGEST_FIELD.height;
 
 struct CellPattern {
   int width = 0;

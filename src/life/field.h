@@ -27,8 +27,11 @@
 
 #include <cstdint>
 
-inline constexpr int GRID_ROWS = 164;
-inline constexpr int GRID_WORDS = 16;
+#include "life/field_sizes.h"
+
+// The largest field and a wrap row above and below it.
+inline constexpr int GRID_ROWS = LARGEST_FIELD.rows + 2;
+inline constexpr int GRID_WORDS = LARGEST_FIELD.words;
 
 struct CellField {
   uint16_t a[GRID_ROWS][GRID_WORDS];

@@ -91,42 +91,22 @@ void setDescription(LfPattern* pattern, const std::vector<std::string>& comments
                      " comment lines");
 }
 
-LifeRule ruleOf(const LfPattern& pattern) {
-  LifeRule r;
-  std::memcpy(r.neighbours, pattern.neighbours, sizeof r.neighbours);
-  std::memcpy(r.birth, pattern.birth, sizeof r.birth);
-  std::memcpy(r.survival, pattern.survival, sizeof r.survival);
-  return r;
-}
-
-void setRule(LfPattern* pattern, const LifeRule& rule) {
-  std::memcpy(pattern->neighbours, rule.neighbours, sizeof rule.neighbours);
-  std::memcpy(pattern->birth, rule.birth, sizeof rule.birth);
-  std::memcpy(pattern->survival, rule.survival, sizeof rule.survival);
-}
-
 std::string fieldDimensions(int fieldSize) {
-  return std::to_string(16 * lfFieldWords(fieldSize)) + "x" +
-         std::to_string(lfFieldRows(fieldSize));
+  const FieldSizeInfo& size = *fieldSizeInfo(fieldSize);
+  return std::to_string(size.width) + "x" + std::to_string(size.height);
 }
 
-std::string fieldSizeName(int fieldSize) {
-  switch (fieldSize) {
-    case 0: return "large";
-    case 1: return "medium";
-    default: return "small";
-  }
-}
+std::string fieldSizeName(int fieldSize) { return fieldSizeInfo(fieldSize)->name; }
 
 int fieldSizeFromName(const std::string& name) {
-  for (int s = 0; s < 3; ++s)
-    if (name == fieldSizeName(s)) return s;
+  for (int s = 0; s < FIELD_SIZE_COUNT; ++s)
+    if (name == FIELD_SIZES[s].name) return s;
   return -1;
 }
 
 std::string rleRuleText(const LifeRule& rule, int fieldSize) {
-  return ruleName(rule) + ":T" + std::to_string(16 * lfFieldWords(fieldSize)) + "," +
-         std::to_string(lfFieldRows(fieldSize));
+  const FieldSizeInfo& size = *fieldSizeInfo(fieldSize);
+  return ruleName(rule) + ":T" + std::to_string(size.width) + "," + std::to_string(size.height);
 }
 
 int livePopulation(const LfPattern& pattern) {
@@ -197,7 +177,7 @@ LfPattern fieldOfCells(const CellPattern& cells, int fieldSize, const LifeRule& 
         const size_t at = static_cast<size_t>(bitByte(words, x, y, &mask));
         p.cells[at] |= mask;
       }
-  setRule(&p, rule);
+  p.rule = rule;
   p.colourStep = 1;
   p.colourCycling = 1;
   p.paletteRotation = 0;

@@ -26,9 +26,6 @@ std::vector<std::string> descriptionComments(const LfPattern& pattern);
 void setDescription(LfPattern* pattern, const std::vector<std::string>& comments,
                     std::vector<std::string>* notes);
 
-LifeRule ruleOf(const LfPattern& pattern);
-void setRule(LfPattern* pattern, const LifeRule& rule);
-
 // The rule as an RLE header writes it: B/S or MAP, then ":T64,40" and so on.
 std::string rleRuleText(const LifeRule& rule, int fieldSize);
 

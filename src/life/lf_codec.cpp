@@ -1,5 +1,7 @@
 #include "life/lf_codec.h"
 
+#include "life/field_sizes.h"
+
 #include <algorithm>
 #include <cstring>
 #include <utility>
@@ -40,21 +42,13 @@ const char* sizeName(int fieldSize) {
 }  // namespace
 
 int lfFieldWords(int fieldSize) {
-  switch (fieldSize) {
-    case 0: return 4;
-    case 1: return 8;
-    case 2: return 16;
-    default: return 0;
-  }
+  const FieldSizeInfo* size = fieldSizeInfo(fieldSize);
+  return size ? size->words : 0;
 }
 
 int lfFieldRows(int fieldSize) {
-  switch (fieldSize) {
-    case 0: return 40;
-    case 1: return 81;
-    case 2: return 162;
-    default: return 0;
-  }
+  const FieldSizeInfo* size = fieldSizeInfo(fieldSize);
+  return size ? size->rows : 0;
 }
 
 size_t lfFileBytes(int fieldSize, bool withTrailer) {
@@ -85,9 +79,9 @@ bool decodeLf(const uint8_t* bytes, size_t size, LfPattern* pattern, std::string
   std::memcpy(p.password, bytes + AT_PASSWORD, sizeof p.password);
   p.colourStep = readWord(bytes + AT_COLOUR_STEP);
   p.fieldSize = static_cast<int16_t>(fieldSize);
-  std::memcpy(p.neighbours, bytes + AT_NEIGHBOURS, sizeof p.neighbours);
-  std::memcpy(p.birth, bytes + AT_BIRTH, sizeof p.birth);
-  std::memcpy(p.survival, bytes + AT_SURVIVAL, sizeof p.survival);
+  std::memcpy(p.rule.neighbours, bytes + AT_NEIGHBOURS, sizeof p.rule.neighbours);
+  std::memcpy(p.rule.birth, bytes + AT_BIRTH, sizeof p.rule.birth);
+  std::memcpy(p.rule.survival, bytes + AT_SURVIVAL, sizeof p.rule.survival);
   p.cells.assign(bytes + LF_HEADER_BYTES, bytes + bare);
 
   // A trailer needs room after the cell block: an "L2" that the cell block
@@ -113,9 +107,9 @@ std::vector<uint8_t> encodeLf(const LfPattern& pattern) {
   putBytes(out, pattern.password, sizeof pattern.password);
   putWord(out, pattern.colourStep);
   putWord(out, pattern.fieldSize);
-  putBytes(out, pattern.neighbours, sizeof pattern.neighbours);
-  putBytes(out, pattern.birth, sizeof pattern.birth);
-  putBytes(out, pattern.survival, sizeof pattern.survival);
+  putBytes(out, pattern.rule.neighbours, sizeof pattern.rule.neighbours);
+  putBytes(out, pattern.rule.birth, sizeof pattern.rule.birth);
+  putBytes(out, pattern.rule.survival, sizeof pattern.rule.survival);
   putBytes(out, pattern.cells.data(), std::min(cellBytes, pattern.cells.size()));
   out.resize(LF_HEADER_BYTES + cellBytes, 0);
   if (pattern.hasTrailer) {

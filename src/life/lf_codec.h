@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "life/rule.h"
+
 inline constexpr int LF_HEADER_BYTES = 139;
 inline constexpr int LF_TRAILER_BYTES = 8;
 inline constexpr int LF_DESCRIPTION_LINES = 4;
@@ -22,10 +24,8 @@ struct LfPattern {
   char description[LF_DESCRIPTION_LINES][LF_LINE_BYTES] = {};
   char password[LF_PASSWORD_BYTES] = {};  // each character bitwise complemented
   int16_t colourStep = 1;
-  int16_t fieldSize = 0;  // 0: 4 words x 40 rows, 1: 8 x 81, 2: 16 x 162
-  uint8_t neighbours[8] = {};
-  uint8_t birth[9] = {};
-  uint8_t survival[9] = {};
+  int16_t fieldSize = 0;       // 0: 4 words x 40 rows, 1: 8 x 81, 2: 16 x 162
+  LifeRule rule;               // each flag byte as the file holds it
   std::vector<uint8_t> cells;  // packed cell block, 2 * words * rows bytes
   bool hasTrailer = true;
   int16_t paletteRotation = 0;

@@ -170,14 +170,6 @@ bool parseTotalistic(const std::string& body, const std::string& text, LifeRule*
 
 }  // namespace
 
-LifeRule conwayRule() {
-  LifeRule r;
-  std::fill(std::begin(r.neighbours), std::end(r.neighbours), uint8_t{1});
-  r.birth[3] = 1;
-  r.survival[2] = r.survival[3] = 1;
-  return r;
-}
-
 bool parseRuleText(const std::string& input, RuleText* out, std::string* error) {
   const std::string text = trim(input);
   if (text.empty()) {
@@ -285,11 +277,4 @@ std::string neighbourNames(const LifeRule& rule) {
     if (rule.neighbours[p] != 0)
       names += (names.empty() ? "" : " ") + std::string(POSITION_NAME[p]);
   return names.empty() ? "none" : names;
-}
-
-bool sameRule(const LifeRule& a, const LifeRule& b) {
-  uint8_t ta[512], tb[512];
-  ruleTable(a, ta);
-  ruleTable(b, tb);
-  return std::memcmp(ta, tb, sizeof ta) == 0;
 }

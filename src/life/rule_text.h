@@ -7,12 +7,7 @@
 #include <cstdint>
 #include <string>
 
-// Colony's neighbour positions: 0 NW, 1 NE, 2 N, 3 SW, 4 SE, 5 S, 6 W, 7 E.
-struct LifeRule {
-  uint8_t neighbours[8] = {};
-  uint8_t birth[9] = {};
-  uint8_t survival[9] = {};
-};
+#include "life/rule.h"
 
 // A rule text taken apart: the rule, and the topology suffix after ':' if
 // there was one ("T64,40"; torusWidth/torusHeight are set only for a torus
@@ -23,9 +18,6 @@ struct RuleText {
   int torusWidth = 0;
   int torusHeight = 0;
 };
-
-// Conway's Life: all eight positions, B3/S23.
-LifeRule conwayRule();
 
 // Reads "B3/S23", "b36/s23", "B3S23", "S23/B3", "23/3", "B2/S013V", "Life",
 // "MAP<86 base64 characters>", each with an optional ":T…" or other topology
@@ -52,5 +44,3 @@ std::string ruleName(const LifeRule& rule);
 
 // Positions as compass names, "NW NE N SW SE S W E" order; "none" for no position.
 std::string neighbourNames(const LifeRule& rule);
-
-bool sameRule(const LifeRule& a, const LifeRule& b);

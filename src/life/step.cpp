@@ -21,7 +21,10 @@ struct PreparedRule {
 };
 PreparedRule prepared = {};
 
-void prepareRule(const uint8_t* birth, const uint8_t* survival, const uint8_t* neighbours) {
+void prepareRule(const LifeRule& r) {
+  const uint8_t* neighbours = r.neighbours;
+  const uint8_t* birth = r.birth;
+  const uint8_t* survival = r.survival;
   uint8_t flags[26];
   std::memcpy(flags, neighbours, 8);
   std::memcpy(flags + 8, birth, 9);
@@ -60,13 +63,12 @@ StepPath stepPathInUse() {
   return processorHasAvx2() ? StepPath::Avx2 : StepPath::Portable;
 }
 
-void stepGeneration(const uint8_t* birth, const uint8_t* survival, const uint8_t* neighbours,
-                    int words, int rows, int col, int row) {
+void stepGeneration(const LifeRule& rule, int words, int rows, int col, int row) {
   if (words < 1 || rows < 1 || col < 0 || row < 0 || col + words > GRID_WORDS ||
       row + rows > GRID_ROWS - 2) {
     return;
   }
-  prepareRule(birth, survival, neighbours);
+  prepareRule(rule);
   KernelJob job{};
   job.cur = cellField.current;
   job.next = cellField.previous;

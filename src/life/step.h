@@ -2,7 +2,7 @@
 // (counted neighbour positions, birth counts, survival counts), on a torus that
 // wraps at the field's own width and height.
 //
-// How a step is computed (true on every kernel; the grid layout is engine/field.h's):
+// How a step is computed (true on every kernel; the grid layout is life/field.h's):
 // - Cells keep the grid's bit order throughout: 16 cells a word, bit 15 the
 //   leftmost. The kernel takes 256 cells at a time as one vector of 16 words:
 //   one row of a field 16 words wide, read straight from the grid; or, for a
@@ -30,14 +30,10 @@
 //   vector types and give the same cells; the kernel is chosen at run time by
 //   what the processor has (setStepPath forces one).
 //
-// Neighbour positions as `neighbours` indexes them (relative to the cell):
-// 0 north-west, 1 north-east, 2 north, 3 south-west, 4 south-east, 5 south,
-// 6 west, 7 east. birth[n] / survival[n] (n = 0..8) non-zero: a dead cell with
-// exactly n live counted neighbours is born / a live one survives. The three
-// arrays are read afresh at every call, so a rule change applies from the next
-// step on.
+// The rule (life/rule.h) is read afresh at every call, so a rule change
+// applies from the next step on.
 //
-// Steps the window of `words` by `rows` at (col, row) (see engine/field.h) from
+// Steps the window of `words` by `rows` at (col, row) (see life/field.h) from
 // the current grid into the other one and exchanges the two references. After
 // the step:
 // - the new current grid holds the new generation inside the window and exactly
@@ -54,8 +50,9 @@
 
 #include <cstdint>
 
-void stepGeneration(const uint8_t* birth, const uint8_t* survival, const uint8_t* neighbours,
-                    int words, int rows, int col, int row);
+#include "life/rule.h"
+
+void stepGeneration(const LifeRule& rule, int words, int rows, int col, int row);
 
 // The kernel stepGeneration runs on. Automatic (the start value) takes AVX2
 // where the processor has it and the portable kernel elsewhere.

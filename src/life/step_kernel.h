@@ -1,6 +1,6 @@
 // The step's inner loop as stepGeneration hands it out: one job (packed rows
 // in, rows out, the rule), run by the portable kernel or by the AVX2 one.
-// Internal to the engine; engine/step.h says how the kernels compute.
+// Internal to the engine; life/step.h says how the kernels compute.
 #pragma once
 
 #include <cstdint>
@@ -19,7 +19,7 @@ struct StepRule {
 // rule test; with all eight positions counted no mask needs applying.
 enum class RuleShape { Conway, AllNeighbours, Masked };
 
-// One generation of a window, everything engine/step.h says of a step but the
+// One generation of a window, everything life/step.h says of a step but the
 // exchange of the two references: cells outside the window carried over from
 // cur to next, the wrap rows written into cur, the window's new cells into next.
 struct KernelJob {

@@ -12,9 +12,9 @@
 #include "input/cursor.h"
 #include "input/dispatch.h"
 #include "input/input_state.h"
-#include "life/cell_sizes.h"
 #include "life/field.h"
 #include "life/field_convert.h"
+#include "life/field_sizes.h"
 #include "life/pattern_text.h"
 #include "life/rle.h"
 #include "platform/platform.h"
@@ -113,7 +113,7 @@ int placePattern(int width, int height, int* cellX, int* cellY) {
 
 void copyFieldToClipboard() {
   const LfPattern field = activeField();
-  platform::writeClipboard(writeRle(fieldCells(field), rleRuleText(ruleOf(field), fieldSize)));
+  platform::writeClipboard(writeRle(fieldCells(field), rleRuleText(field.rule, fieldSize)));
 }
 
 void pasteFromClipboard() {
@@ -146,13 +146,11 @@ void pasteFromClipboard() {
     for (int cy = 0; cy < cells.height; ++cy)
       for (int cx = 0; cx < cells.width; ++cx)
         if (cells.at(cx, cy)) merged.set(x + cx, y + cy);
-    const LifeRule rule = empty ? pattern.rule.rule : ruleOf(field);
+    const LifeRule rule = empty ? pattern.rule.rule : field.rule;
     const LfPattern placed = fieldOfCells(merged, fieldSize, rule, 0);
     copyCellsIn(placed.cells.data(), fieldWords, fieldRows, fieldOriginCol, fieldOriginRow);
     if (empty) {
-      std::memcpy(neighbourFlags, rule.neighbours, sizeof neighbourFlags);
-      std::memcpy(birthFlags, rule.birth, sizeof birthFlags);
-      std::memcpy(survivalFlags, rule.survival, sizeof survivalFlags);
+      setEditorRule(rule);
       drawNeighbourButtons();
       drawRuleButtons();
     }

@@ -3,8 +3,8 @@
 #include "editor/field_redraw.h"
 #include "editor/place_rectangle.h"
 #include "input/ticks.h"
-#include "life/cell_sizes.h"
 #include "life/field.h"
+#include "life/field_sizes.h"
 #include "slots/slot_store.h"
 #include "state/state.h"
 

@@ -9,21 +9,26 @@
 EDITOR_STATE(EDITOR_STATE_NUMBER_DEFINITION, EDITOR_STATE_FLAGS_DEFINITION,
              EDITOR_STATE_LINES_DEFINITION, EDITOR_STATE_TEXT_DEFINITION)
 
+LifeRule editorRule() {
+  LifeRule rule;
+  std::memcpy(rule.neighbours, neighbourFlags, sizeof rule.neighbours);
+  std::memcpy(rule.birth, birthFlags, sizeof rule.birth);
+  std::memcpy(rule.survival, survivalFlags, sizeof rule.survival);
+  return rule;
+}
+
+void setEditorRule(const LifeRule& rule) {
+  std::memcpy(neighbourFlags, rule.neighbours, sizeof neighbourFlags);
+  std::memcpy(birthFlags, rule.birth, sizeof birthFlags);
+  std::memcpy(survivalFlags, rule.survival, sizeof survivalFlags);
+}
+
 void setFieldDimensions(int size) {
-  switch (size) {
-    case 1:
-      fieldWords = 8;
-      fieldRows = 81;
-      break;  // medium cells
-    case 2:
-      fieldWords = 16;
-      fieldRows = 162;
-      break;  // small cells
-    default:
-      fieldWords = 4;
-      fieldRows = 40;
-      break;
-  }
+  // A number that names no size gives the large field, as it always has.
+  const FieldSizeInfo* info = fieldSizeInfo(size);
+  if (!info) info = &FIELD_SIZES[LargeCells];
+  fieldWords = static_cast<int16_t>(info->words);
+  fieldRows = static_cast<int16_t>(info->rows);
 }
 
 void resetEditorState() {

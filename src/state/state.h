@@ -9,6 +9,9 @@
 
 #include <cstdint>
 
+#include "life/field_sizes.h"
+#include "life/rule.h"
+
 enum MusicPiece : int16_t {
   MusicNone = 0,
   MusicTitle = 1,
@@ -29,7 +32,7 @@ inline constexpr int FILE_NAME_BYTES = 14;
 // LINES(name, lines, bytes)          text lines, start empty, dumped as ["...",...]
 // TEXT(name, bytes, dumped)          one text, start empty, dumped as "..." when dumped
 #define EDITOR_STATE(NUMBER, FLAGS, LINES, TEXT)                        \
-  NUMBER(int16_t, fieldSize, 0) /* a FieldSize (engine/cell_sizes.h) */ \
+  NUMBER(int16_t, fieldSize, 0) /* a FieldSize (life/field_sizes.h) */  \
   NUMBER(int16_t, fieldWords, 4)                                        \
   NUMBER(int16_t, fieldRows, 40)                                        \
   NUMBER(int16_t, fieldOriginCol, 0)                                    \
@@ -68,5 +71,11 @@ EDITOR_STATE(EDITOR_STATE_NUMBER_DECLARATION, EDITOR_STATE_FLAGS_DECLARATION,
 // resetProgramState).
 void resetEditorState();
 
-// Sets fieldWords and fieldRows from a field size (0: 4 x 40, 1: 8 x 81, 2: 16 x 162).
+// The rule of the panel's lamps and digits (neighbourFlags, birthFlags,
+// survivalFlags, the storage the panel toggles) as one value, and back: the
+// one place where the editor's rule meets the step and the pattern files.
+LifeRule editorRule();
+void setEditorRule(const LifeRule& rule);
+
+// Sets fieldWords and fieldRows from a field size (life/field_sizes.h).
 void setFieldDimensions(int size);

@@ -2,7 +2,7 @@
 #include "editor/speed.h"
 
 #include "fixture.h"
-#include "life/cell_sizes.h"
+#include "life/field_sizes.h"
 
 namespace {
 

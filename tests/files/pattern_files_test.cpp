@@ -56,7 +56,7 @@ class PatternFilesTest : public FilesTest {
     p.colourCycling = 0;
     p.paletteRotation = 1;
     p.colourStep = 7;
-    p.birth[3] = 1;
+    p.rule.birth[3] = 1;
     return p;
   }
 };

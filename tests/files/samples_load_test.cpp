@@ -58,9 +58,9 @@ TEST_F(SamplesLoadTest, EverySampleLoadsWithItsDescription) {
     EXPECT_EQ(patternUnlocked, 1);
     EXPECT_EQ(std::memcmp(patternDescription, expected.description, sizeof patternDescription), 0);
     EXPECT_EQ(fieldSize, expected.fieldSize);
-    EXPECT_EQ(std::memcmp(neighbourFlags, expected.neighbours, 8), 0);
-    EXPECT_EQ(std::memcmp(birthFlags, expected.birth, 9), 0);
-    EXPECT_EQ(std::memcmp(survivalFlags, expected.survival, 9), 0);
+    EXPECT_EQ(std::memcmp(neighbourFlags, expected.rule.neighbours, 8), 0);
+    EXPECT_EQ(std::memcmp(birthFlags, expected.rule.birth, 9), 0);
+    EXPECT_EQ(std::memcmp(survivalFlags, expected.rule.survival, 9), 0);
     std::vector<uint8_t> cells(expected.cells.size());
     copyCellsOut(cells.data(), fieldWords, fieldRows, 0, 0);
     EXPECT_EQ(cells, expected.cells);

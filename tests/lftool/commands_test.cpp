@@ -74,7 +74,7 @@ TEST(LftoolStep, RunsTheFilesOwnRule) {
   LifeRule down;
   down.neighbours[2] = 1;
   down.birth[1] = down.survival[1] = 1;
-  setRule(&p, down);
+  p.rule = down;
   writeLf(dir / "in.lf", p);
   ASSERT_EQ(lftool({"step", dir / "in.lf", "5", "-o", dir / "out.lf"}), 0);
   EXPECT_EQ(liveCells(readLf(dir / "out.lf")), shifted(liveCells(p), 0, 5, 64, 40));
@@ -134,7 +134,7 @@ TEST(LftoolCells, PlaintextTripKeepsCellsAndFieldSize) {
   const LfPattern p = readLf(dir / "t.lf");
   EXPECT_EQ(p.fieldSize, 1);
   EXPECT_EQ(p.colourScheme, 14);
-  EXPECT_EQ(ruleName(ruleOf(p)), "B36/S23");
+  EXPECT_EQ(ruleName(p.rule), "B36/S23");
   EXPECT_EQ(descriptionLine(p, 0), "Toad");
   EXPECT_EQ(liveCells(p), (CellSet{{1, 0}, {2, 0}, {3, 0}, {0, 1}, {1, 1}, {2, 1}}));
 

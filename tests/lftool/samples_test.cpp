@@ -138,7 +138,7 @@ TEST(Samples, DoWhatTheirDescriptionsSay) {
     SCOPED_TRACE(std::string(c.name) + " after " + std::to_string(c.generations));
     EXPECT_EQ(livePopulation(after(sample(c.name), c.generations)), c.population);
   }
-  EXPECT_EQ(neighbourNames(ruleOf(sample("PARITYVN"))), "N S W E");
+  EXPECT_EQ(neighbourNames(sample("PARITYVN").rule), "N S W E");
 
   // Puffer 1 moves 2 cells every 4 generations and leaves its debris behind.
   const LfPattern puffer = after(sample("PUFFER"), 128);

@@ -53,10 +53,7 @@ inline void placeCells(const Window& w, const CellSet& cells) {
 
 // A life-like rule: neighbour positions, birth counts and survival counts as
 // digit strings, e.g. Rule("01234567", "3", "23") for Conway's Life.
-struct Rule {
-  uint8_t neighbours[8] = {};
-  uint8_t birth[9] = {};
-  uint8_t survival[9] = {};
+struct Rule : LifeRule {
   Rule(const char* counted, const char* born, const char* survives) {
     for (const char* p = counted; *p; ++p) neighbours[*p - '0'] = 1;
     for (const char* p = born; *p; ++p) birth[*p - '0'] = 1;
@@ -67,6 +64,5 @@ struct Rule {
 inline const Rule CONWAY("01234567", "3", "23");
 
 inline void step(const Rule& rule, const Window& w, int times = 1) {
-  for (int i = 0; i < times; ++i)
-    stepGeneration(rule.birth, rule.survival, rule.neighbours, w.words, w.rows, w.col, w.row);
+  for (int i = 0; i < times; ++i) stepGeneration(rule, w.words, w.rows, w.col, w.row);
 }

@@ -19,9 +19,9 @@ LfPattern distinctPattern(int fieldSize, bool trailer) {
   for (int k = 0; k < LF_PASSWORD_BYTES; ++k) p.password[k] = static_cast<char>(~('p' + k));
   p.colourStep = 0x0163;
   p.fieldSize = static_cast<int16_t>(fieldSize);
-  for (int k = 0; k < 8; ++k) p.neighbours[k] = static_cast<uint8_t>(0x10 + k);
-  for (int k = 0; k < 9; ++k) p.birth[k] = static_cast<uint8_t>(0x20 + k);
-  for (int k = 0; k < 9; ++k) p.survival[k] = static_cast<uint8_t>(0x30 + k);
+  for (int k = 0; k < 8; ++k) p.rule.neighbours[k] = static_cast<uint8_t>(0x10 + k);
+  for (int k = 0; k < 9; ++k) p.rule.birth[k] = static_cast<uint8_t>(0x20 + k);
+  for (int k = 0; k < 9; ++k) p.rule.survival[k] = static_cast<uint8_t>(0x30 + k);
   p.cells.resize(lfFileBytes(fieldSize, false) - LF_HEADER_BYTES);
   for (size_t k = 0; k < p.cells.size(); ++k) p.cells[k] = static_cast<uint8_t>(k * 7 + 1);
   p.hasTrailer = trailer;
@@ -36,9 +36,9 @@ void expectSame(const LfPattern& a, const LfPattern& b) {
   EXPECT_EQ(0, std::memcmp(a.password, b.password, sizeof a.password));
   EXPECT_EQ(a.colourStep, b.colourStep);
   EXPECT_EQ(a.fieldSize, b.fieldSize);
-  EXPECT_EQ(0, std::memcmp(a.neighbours, b.neighbours, sizeof a.neighbours));
-  EXPECT_EQ(0, std::memcmp(a.birth, b.birth, sizeof a.birth));
-  EXPECT_EQ(0, std::memcmp(a.survival, b.survival, sizeof a.survival));
+  EXPECT_EQ(0, std::memcmp(a.rule.neighbours, b.rule.neighbours, sizeof a.rule.neighbours));
+  EXPECT_EQ(0, std::memcmp(a.rule.birth, b.rule.birth, sizeof a.rule.birth));
+  EXPECT_EQ(0, std::memcmp(a.rule.survival, b.rule.survival, sizeof a.rule.survival));
   EXPECT_EQ(a.cells, b.cells);
   EXPECT_EQ(a.hasTrailer, b.hasTrailer);
   if (a.hasTrailer) {

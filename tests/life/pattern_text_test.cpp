@@ -65,10 +65,10 @@ TEST(PatternTextTest, CentredWithRuleAndDescription) {
   EXPECT_FALSE(lf.hasTrailer);  // the editor keeps its colour settings
   EXPECT_STREQ(lf.description[0], "Replicator");
   EXPECT_STREQ(lf.description[1], "HighLife");
-  EXPECT_EQ(lf.birth[6], 1);
-  EXPECT_EQ(lf.birth[3], 1);
-  EXPECT_EQ(lf.survival[2], 1);
-  EXPECT_EQ(lf.survival[3], 1);
+  EXPECT_EQ(lf.rule.birth[6], 1);
+  EXPECT_EQ(lf.rule.birth[3], 1);
+  EXPECT_EQ(lf.rule.survival[2], 1);
+  EXPECT_EQ(lf.rule.survival[3], 1);
   const CellPattern field = fieldCells(lf);
   // 64x40: the 5x5 box from (29, 17); its top row is "..ooo".
   EXPECT_FALSE(field.at(30, 17));

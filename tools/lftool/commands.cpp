@@ -125,13 +125,13 @@ int runInfo(const Invocation& inv) {
   const std::string& file = inv.positional[0];
   LfPattern p;
   if (!loadLf(file, &p)) return EXIT_BAD_INPUT;
-  const LifeRule rule = ruleOf(p);
+  const LifeRule rule = p.rule;
   std::string out;
   out += "field: " + fieldSizeName(p.fieldSize) + ", " + fieldDimensions(p.fieldSize) + " cells\n";
   out += "rule: " + ruleName(rule) + "\n";
   out += "neighbours: " + neighbourNames(rule) + "\n";
-  out += "birth: " + countList(p.birth, 9) + "\n";
-  out += "survival: " + countList(p.survival, 9) + "\n";
+  out += "birth: " + countList(p.rule.birth, 9) + "\n";
+  out += "survival: " + countList(p.rule.survival, 9) + "\n";
   out += "population: " + std::to_string(livePopulation(p)) + "\n";
   const std::vector<std::string> lines = descriptionComments(p);
   if (lines.empty()) {
@@ -236,10 +236,10 @@ int runToText(const Invocation& inv, bool rle) {
   LfPattern p;
   if (!loadLf(inv.positional[0], &p)) return EXIT_BAD_INPUT;
   const CellPattern cells = fieldCells(p);
-  if (rle) return emitText(inv, writeRle(cells, rleRuleText(ruleOf(p), p.fieldSize)));
-  if (!sameRule(ruleOf(p), conwayRule()))
+  if (rle) return emitText(inv, writeRle(cells, rleRuleText(p.rule, p.fieldSize)));
+  if (!sameRule(p.rule, conwayRule()))
     note(inv.positional[0],
-         "the plaintext format holds no rule; " + ruleName(ruleOf(p)) + " is left out");
+         "the plaintext format holds no rule; " + ruleName(p.rule) + " is left out");
   return emitText(inv, writeCells(cells));
 }
 

@@ -19,7 +19,7 @@ bool runGenerations(LfPattern* pattern, uint64_t generations,
   copyCellsIn(pattern->cells.data(), words, rows, 0, 0);
   for (uint64_t n = 0; n < generations; ++n) {
     if (going && n % CHUNK == 0 && !going(n)) return false;
-    stepGeneration(pattern->birth, pattern->survival, pattern->neighbours, words, rows, 0, 0);
+    stepGeneration(pattern->rule, words, rows, 0, 0);
   }
   if (going && !going(generations)) return false;
   copyCellsOut(pattern->cells.data(), words, rows, 0, 0);

@@ -50,10 +50,7 @@ bool writeGenerationsGif(const LfPattern& pattern, const SchemeColours& colours,
                          std::string* reason) {
   const int words = lfFieldWords(pattern.fieldSize), rows = lfFieldRows(pattern.fieldSize);
   const int cellsWide = 16 * words;
-  const int scale = options.scale > 0        ? options.scale
-                    : pattern.fieldSize == 0 ? 4
-                    : pattern.fieldSize == 1 ? 2
-                                             : 1;
+  const int scale = options.scale > 0 ? options.scale : FIELD_SIZES[pattern.fieldSize].pitch;
   const int width = cellsWide * scale, height = rows * scale;
   const bool cycling = pattern.hasTrailer ? pattern.colourCycling == 1 : true;
 
@@ -105,8 +102,7 @@ bool writeGenerationsGif(const LfPattern& pattern, const SchemeColours& colours,
       held = picture;
       heldCentis = stepCentis;
     }
-    if (g < options.generations)
-      stepGeneration(pattern.birth, pattern.survival, pattern.neighbours, words, rows, 0, 0);
+    if (g < options.generations) stepGeneration(pattern.rule, words, rows, 0, 0);
     colour = colour % 99 + 1;
   }
   if (ok) {
