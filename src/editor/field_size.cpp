@@ -7,15 +7,6 @@
 
 namespace {
 
-// The user moves a window of the target size inside the current field, one
-// word sideways or one row at a time.
-int placeInside(int target) {
-  const FieldSizeInfo& to = FIELD_SIZES[target];
-  const FieldSizeInfo& from = FIELD_SIZES[fieldSize];
-  return placeRectangle(fieldOriginCol, fieldOriginRow, to.words, to.rows, from.words - to.words,
-                        from.rows - to.rows, from.placeStepX, from.placeStepY);
-}
-
 void becomeSize(int size) {
   fieldSize = static_cast<int16_t>(size);
   setFieldDimensions(size);
@@ -28,14 +19,17 @@ void switchFieldSize(int target) {
   switch (target) {
     case LargeCells: {
       // The user places the 64 by 40 window inside the current field.
-      if (placeInside(LargeCells)) becomeSize(LargeCells);
+      if (placeWindow(fieldSize, LargeCells, fieldOriginCol, fieldOriginRow))
+        becomeSize(LargeCells);
       break;
     }
     case MediumCells:
       // From large cells the medium window starts at (0, 0), wherever the large one was.
       fieldOriginCol = 0;
       fieldOriginRow = 0;
-      if (fieldSize == LargeCells || placeInside(MediumCells)) becomeSize(MediumCells);
+      if (fieldSize == LargeCells ||
+          placeWindow(fieldSize, MediumCells, fieldOriginCol, fieldOriginRow))
+        becomeSize(MediumCells);
       break;
     case SmallCells:
       fieldOriginCol = 0;

@@ -11,3 +11,8 @@
 // then moved), 0 when cancelled (left as they were).
 int placeRectangle(int16_t& col, int16_t& row, int words, int rows, int maxCol, int maxRow,
                    int pixelsPerWord, int pixelsPerRow);
+
+// A window of the target field size (life/field_sizes.h) placed inside the
+// window of the field size `from` at (col, row), moving one word sideways or
+// one row at a time as that field shows them. As placeRectangle.
+int placeWindow(int from, int target, int16_t& col, int16_t& row);

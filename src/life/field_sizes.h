@@ -11,9 +11,9 @@ enum FieldSize : int16_t { LargeCells = 0, MediumCells = 1, SmallCells = 2 };
 inline constexpr int FIELD_SIZE_COUNT = 3;
 
 struct FieldSizeInfo {
-  int words, rows;            // the window of the grid (life/field.h)
-  int width, height;          // the same in cells
-  int pitch;                  // screen pixels from one cell to the next
+  int words, rows;              // the window of the grid (life/field.h)
+  int width, height;            // the same in cells
+  int pitch;                    // screen pixels from one cell to the next
   int blockWidth, blockHeight;  // the pixels one cell fills; the rest of the pitch stays dark
   // A smaller window placed inside this field moves by one word sideways and
   // one row up or down: these many screen pixels each.

@@ -12,8 +12,7 @@ namespace {
 
 // The 64 by 40 rectangle inside a larger field; large cells need no placement.
 int placeSlotRectangle(int size, int16_t& col, int16_t& row) {
-  if (size == MediumCells) return placeRectangle(col, row, 4, 40, 4, 41, 32, 2);
-  if (size == SmallCells) return placeRectangle(col, row, 4, 40, 12, 122, 16, 1);
+  if (size == MediumCells || size == SmallCells) return placeWindow(size, LargeCells, col, row);
   return 1;
 }
 
