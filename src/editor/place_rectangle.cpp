@@ -4,38 +4,38 @@
 #include "gfx/screen.h"
 #include "input/cursor.h"
 #include "input/dispatch.h"
-include "input/input_layer.h"
+#include "input/input_layer.h"
 #include "life/field_sizes.h"
 #include "platform/platform.h"
 
-    namespace {
+namespace {
 
-  enum class Action { Confirm, Cancel, Left, Right, Up, Down };
+enum class Action { Confirm, Cancel, Left, Right, Up, Down };
 
-  void outline(int dc, int dr, int words, int rows, int pixelsPerWord, int pixelsPerRow) {
-    using namespace layout;
-    xorFrame(FIELD_X1 + pixelsPerWord * dc, FIELD_Y1 + pixelsPerRow * dr,
-             FIELD_X1 + pixelsPerWord * (dc + words), FIELD_Y1 + pixelsPerRow * (dr + rows), 255);
-  }
+void outline(int dc, int dr, int words, int rows, int pixelsPerWord, int pixelsPerRow) {
+  using namespace layout;
+  xorFrame(FIELD_X1 + pixelsPerWord * dc, FIELD_Y1 + pixelsPerRow * dr,
+           FIELD_X1 + pixelsPerWord * (dc + words), FIELD_Y1 + pixelsPerRow * (dr + rows), 255);
+}
 
-  // One poll at a time until something happened, tested in this order.
-  Action nextAction() {
-    for (;;) {
-      if (clickPending) {
-        clickPending = 0;
-        return Action::Confirm;
-      }
-      if (rightReleased) {
-        rightReleased = 0;
-        return Action::Cancel;
-      }
-      if (inputState.x > 101) return Action::Right;
-      if (inputState.x < 99) return Action::Left;
-      if (inputState.y > 101) return Action::Down;
-      if (inputState.y < 99) return Action::Up;
-      platform::poll();
+// One poll at a time until something happened, tested in this order.
+Action nextAction() {
+  for (;;) {
+    if (clickPending) {
+      clickPending = 0;
+      return Action::Confirm;
     }
+    if (rightReleased) {
+      rightReleased = 0;
+      return Action::Cancel;
+    }
+    if (inputState.x > 101) return Action::Right;
+    if (inputState.x < 99) return Action::Left;
+    if (inputState.y > 101) return Action::Down;
+    if (inputState.y < 99) return Action::Up;
+    platform::poll();
   }
+}
 
 }  // namespace
 
