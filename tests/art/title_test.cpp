@@ -2,7 +2,9 @@
 // background copy comes from row 0 while the word stands at row 12, the
 // word's trail is wiped by its colour-11 pixels, and each letter animation
 // grows from its first frame (8) to the finished letter (0), the grown
-// letters standing at even gaps; at rest the word is outlined.
+// letters standing at even gaps; the word looks the same all the way in.
+#include <cmath>
+
 #include "art_fixture.h"
 
 namespace {
@@ -57,33 +59,40 @@ double luma(const std::vector<uint8_t>& palette, uint8_t i) {
   return 0.30 * palette[3 * i] + 0.59 * palette[3 * i + 1] + 0.11 * palette[3 * i + 2];
 }
 
-TEST(Title, TheWordAtRestIsOutlinedAgainstTheCurtain) {
-  const Picture word = picture("letters.img");
-  const Picture screen = wordAtRest();
+// The texture is sampled at the screen column where each letter pixel lands:
+// whatever it carried along x would stand still while the letters pass
+// through it. Every letter pixel shows the same colour at every step of the
+// slide as at rest, and at rest the letters stand out from the band.
+TEST(Title, TheWordLooksTheSameAllTheWayAndStandsOutAtRest) {
+  const Picture back = picture("backgr.img"), texture = picture("life.img"),
+                word = picture("letters.img");
+  const Picture rest = wordAtRest();
   const std::vector<uint8_t> colours = palette("life.col");
   ASSERT_EQ(colours.size(), 768u);
   auto inWord = [&](int x, int y) {
     return x >= 0 && y >= 0 && x < word.width && y < word.height && word.at(x, y) == 12;
   };
-  auto shown = [&](int x, int y) { return luma(colours, screen.at(3 + x, 12 + y)); };
-  // Every letter pixel next to the curtain is a dark line: no lighter than
-  // the curtain beside it nor than the letter's face behind it.
-  int edges = 0;
+  for (int n = 1; n <= 316; n += 5)
+    for (int y = 0; y < word.height; ++y)
+      for (int x = 0; x < std::min(n, word.width); ++x)
+        if (inWord(x, y)) {
+          ASSERT_EQ(texture.at(texture.width - 1 - n + x, y), rest.at(3 + x, 12 + y))
+              << "letter pixel " << x << ", " << y << " at step " << n;
+        }
+  int edges = 0, plain = 0;
   const int dx[4] = {1, -1, 0, 0}, dy[4] = {0, 0, 1, -1};
   for (int y = 0; y < word.height; ++y)
     for (int x = 0; x < word.width; ++x)
-      for (int d = 0; d < 4; ++d)
-        if (inWord(x, y) && !inWord(x + dx[d], y + dy[d]) && y + dy[d] >= 0 &&
-            y + dy[d] < word.height) {
-          ++edges;
-          ASSERT_LE(shown(x, y), shown(x + dx[d], y + dy[d])) << "edge " << x << ", " << y;
-          const int ix = x - 2 * dx[d], iy = y - 2 * dy[d];
-          if (inWord(ix, iy) && inWord(ix - 1, iy) && inWord(ix + 1, iy) && inWord(ix, iy - 1) &&
-              inWord(ix, iy + 1)) {
-            ASSERT_LE(shown(x, y), shown(ix, iy)) << "edge " << x << ", " << y;
-          }
-        }
+      for (int d = 0; d < 4; ++d) {
+        const int bx = x + dx[d], by = y + dy[d];
+        if (!inWord(x, y) || inWord(bx, by) || by < 0 || by >= word.height) continue;
+        ++edges;
+        const double letter = luma(colours, rest.at(3 + x, 12 + y));
+        const double band = luma(colours, back.at(3 + bx, 12 + by));
+        if (std::abs(letter - band) >= 10) ++plain;
+      }
   EXPECT_GT(edges, 500);
+  EXPECT_GE(plain, edges * 9 / 10) << "of " << edges << " edge pixels";
 }
 
 TEST(Title, TheBackgroundRevealsAndCyclesOnlyWhatUsesColours1To99) {

@@ -141,44 +141,26 @@ Canvas titleWord() {
 }
 
 Canvas titleTexture() {
-  // Chrome: a pale sky above a dark horizon, gold rising below it, with
-  // diagonal glints. It stays in place while the word slides across it.
+  // Chrome: a pale sky above a dark horizon, gold rising below it. The program
+  // samples it at the screen column where each of the word's pixels lands, so
+  // anything that changed along x would stand still while the letters slide
+  // through it: it changes down the rows only, and the letters' edges are
+  // their own shape against the band.
   Canvas c(320, WORD_HEIGHT);
   const int horizon = 31;
-  for (int y = 0; y < WORD_HEIGHT; ++y)
-    for (int x = 0; x < 320; ++x) {
-      const bool dither = ((x + y) & 1) != 0;
-      uint8_t colour;
-      if (y < horizon) {
-        const int level = 15 - (y * 6 + (dither ? 3 : 0)) / horizon;
-        colour = col::blue(std::clamp(level, 9, 15));
-        if (y < 3) colour = col::WHITE;
-      } else if (y < horizon + 2) {
-        colour = col::brass(y == horizon ? 2 : 4);
-      } else {
-        const int level =
-            6 + ((y - horizon - 2) * 9 + (dither ? 2 : 0)) / (WORD_HEIGHT - horizon - 2);
-        colour = col::brass(std::clamp(level, 6, 15));
-      }
-      const int glint = (x + 2 * y) % 67;
-      if (glint < 2) colour = y < horizon ? col::WHITE : col::brass(15);
-      c.set(x, y, colour);
+  for (int y = 0; y < WORD_HEIGHT; ++y) {
+    uint8_t colour;
+    if (y < 2) {
+      colour = col::WHITE;
+    } else if (y < horizon) {
+      colour = col::blue(15 - (y - 2) * 7 / (horizon - 2));
+    } else if (y < horizon + 2) {
+      colour = col::brass(y == horizon ? 2 : 4);
+    } else {
+      colour = col::brass(std::min(15, 6 + (y - horizon - 2) * 10 / (WORD_HEIGHT - horizon - 2)));
     }
-  // A dark outline sets the letters off from the curtain. Every stroke
-  // starts on the word's first row and ends on its last, so those two rows
-  // are dark all along and travel with the word. The sides and the edges of
-  // the arms are drawn where the word comes to rest: the texture is sampled
-  // at the screen column where each pixel lands, so they close round the
-  // letters as the slide ends.
-  hline(c, 0, c.width - 1, 0, col::INK);
-  hline(c, 0, c.width - 1, WORD_HEIGHT - 1, col::INK);
-  const Canvas word = titleWord();
-  auto inside = [&](int x, int y) { return word.get(x, y, col::BLACK) == 12; };
-  for (int y = 0; y < word.height; ++y)
-    for (int x = 0; x < word.width; ++x)
-      if (inside(x, y) &&
-          !(inside(x - 1, y) && inside(x + 1, y) && inside(x, y - 1) && inside(x, y + 1)))
-        c.set(WORD_FINAL_X + x, y, col::INK);
+    hline(c, 0, c.width - 1, y, colour);
+  }
   return c;
 }
 
