@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -86,6 +87,23 @@ inline std::vector<Picture> pictureSet(const std::string& name) {
 inline std::vector<uint8_t> palette(const std::string& name) {
   const LibEntry* e = entry(name);
   return e == nullptr ? std::vector<uint8_t>() : e->data;
+}
+
+// WCAG 2 relative luminance of a colour as the display shows it: each 6-bit
+// value widened as the video output widens it, then linearised.
+inline double luminance(int r, int g, int b) {
+  auto linear = [](int six) {
+    const double v = ((six << 2) | (six >> 4)) / 255.0;
+    return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+  };
+  return 0.2126 * linear(r) + 0.7152 * linear(g) + 0.0722 * linear(b);
+}
+
+// The contrast ratio of colours a and b of a palette, 1 to 21.
+inline double contrast(const std::vector<uint8_t>& p, int a, int b) {
+  const double la = luminance(p[3 * a], p[3 * a + 1], p[3 * a + 2]);
+  const double lb = luminance(p[3 * b], p[3 * b + 1], p[3 * b + 2]);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
 inline std::string schemeName(int k) {

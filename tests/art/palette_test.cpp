@@ -2,6 +2,7 @@
 // expects them and legible on what they are drawn on, the schemes' colours
 // 1..99 glide when cycled, every colour a cell can take stands out from the
 // black field, and each scheme's cell colour belongs to it.
+#include <algorithm>
 #include <cmath>
 
 #include <cstdlib>
@@ -41,6 +42,10 @@ TEST(Palettes, FixedInterfaceColours) {
   for (const auto& pair : pairs)
     EXPECT_GE(std::abs(luma(colour(p, pair.fg)) - luma(colour(p, pair.bg))), pair.contrast)
         << pair.fg << " on " << pair.bg;
+  // The message box's white on its blue, and the typed name in that blue on
+  // black, read at 4.5:1 or better.
+  EXPECT_GE(contrast(p, 255, 144), 4.5);
+  EXPECT_GE(contrast(p, 144, 0), 4.5);
   // The picture font's three shades keep their order when highlighted.
   EXPECT_GT(luma(colour(p, 214)), luma(colour(p, 111)));
   EXPECT_GT(luma(colour(p, 111)), luma(colour(p, 110)));
@@ -59,15 +64,7 @@ TEST(Palettes, SchemesRampSmoothly) {
   }
 }
 
-// WCAG 2 relative luminance of a colour as the display shows it: each 6-bit
-// value widened as the video output widens it, then linearised.
-double luminance(Rgb c) {
-  auto linear = [](int six) {
-    const double v = ((six << 2) | (six >> 4)) / 255.0;
-    return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
-  };
-  return 0.2126 * linear(c.r) + 0.7152 * linear(c.g) + 0.0722 * linear(c.b);
-}
+double luminance(Rgb c) { return ::luminance(c.r, c.g, c.b); }
 
 double contrastOnBlack(Rgb c) { return (luminance(c) + 0.05) / 0.05; }
 
@@ -154,6 +151,50 @@ TEST(Palettes, EachCellColourBelongsToItsScheme) {
         EXPECT_LT(own, nearest(other) + 0.01) << "closer to " << schemeName(other);
       }
   }
+}
+
+// HSV saturation: how far a colour is from the grey of its brightest channel.
+double saturation(Rgb c) {
+  const int most = std::max({c.r, c.g, c.b}), least = std::min({c.r, c.g, c.b});
+  return most == 0 ? 0 : double(most - least) / most;
+}
+
+double hueDegrees(Rgb c) {
+  const double h = std::atan2(std::sqrt(3.0) * (c.g - c.b), 2.0 * c.r - c.g - c.b) * 180 / M_PI;
+  return h < 0 ? h + 360 : h;
+}
+
+// Cycling walks a scheme's colours up to its light end and back: every one
+// of them, and its swatch colours, keeps the scheme's colour instead of
+// washing out towards white. Silver ("13.pal") is the grey scheme.
+TEST(Palettes, ColouredSchemesKeepTheirColourToTheLightEnd) {
+  const std::vector<uint8_t> main = palette("main.col");
+  for (int k = 0; k < 16; ++k) {
+    if (k == 12) continue;
+    SCOPED_TRACE(schemeName(k));
+    const std::vector<uint8_t> p = palette(schemeName(k));
+    ASSERT_EQ(p.size(), 768u);
+    for (int i = 1; i <= 99; ++i) ASSERT_GE(saturation(colour(p, i)), 0.35) << "colour " << i;
+    EXPECT_GE(saturation(colour(main, schemeCellColour[k])), 0.35) << "cell colour";
+    EXPECT_GE(saturation(colour(main, 232 + k)), 0.35) << "swatch";
+  }
+}
+
+TEST(Palettes, TheSpectrumRunsThroughTheRainbow) {
+  // From red through yellow, green and blue to violet, never turning back.
+  const std::vector<uint8_t> p = palette("16.pal");
+  ASSERT_EQ(p.size(), 768u);
+  double previous = hueDegrees(colour(p, 1));
+  EXPECT_LT(previous, 15);
+  for (int i = 2; i <= 99; ++i) {
+    const double hue = hueDegrees(colour(p, i));
+    EXPECT_GE(hue, previous - 0.5) << "colour " << i;
+    previous = std::max(previous, hue);
+  }
+  EXPECT_GT(previous, 260);
+  const std::vector<uint8_t> main = palette("main.col");
+  EXPECT_GT(distance(colour(main, schemeCellColour[15]), colour(main, 232 + 15)), 30)
+      << "the swatch shows two of its colours";
 }
 
 TEST(Palettes, InterfaceAndTitleCarryTheStartingScheme) {

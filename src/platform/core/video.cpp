@@ -22,9 +22,9 @@ int videoMode = 0x03;
 uint16_t scannedStart = 0;
 
 // The colours that mode 13h comes up with, before the program loads its own:
-// the sixteen text colours, a grey ramp, then hues. 144 and 255 are kept a
-// deep blue and white so that a message shown before any palette is loaded
-// (a missing archive) can be read.
+// the sixteen text colours, a grey ramp, then hues. 144 and 255 are the blue
+// and white of the message box in the archive's palettes, so that a message
+// shown before any palette is loaded (a missing archive) looks as any other.
 void loadStartColours() {
   static const uint8_t text[16][3] = {{0, 0, 0},    {0, 0, 42},   {0, 42, 0},   {0, 42, 42},
                                       {42, 0, 0},   {42, 0, 42},  {42, 21, 0},  {42, 42, 42},
@@ -47,7 +47,7 @@ void loadStartColours() {
       c[2] = static_cast<uint8_t>(b);
     }
   }
-  const uint8_t blue[3] = {0, 0, 32}, white[3] = {63, 63, 63};
+  const uint8_t blue[3] = {11, 27, 60}, white[3] = {63, 63, 63};
   std::memcpy(colourTable[144], blue, 3);
   std::memcpy(colourTable[255], white, 3);
 }

@@ -60,16 +60,16 @@ Canvas aboutScreen() {
   sunkenWell(c, 40, 76, 279, 177, col::steel(6));
   int y = 79;
   for (const KeyLine& k : KEYS) {
+    // The keys that do nothing are greyed out on purpose, as a disabled key is.
     keycap(c, 48, y, 34, k.key, k.used);
     paintEngraved(c, 90, y + 2, k.what, k.used ? col::INK : col::steel(4),
                   col::steel(k.used ? 9 : 7), Font::Label);
     y += 12;
   }
 
-  centred(182, "ART, MUSIC AND CODE BY THE COLONY PROJECT", col::brass(2));
+  centred(181, "ART, MUSIC AND CODE BY THE COLONY PROJECT", col::INK);
   const std::string press = "PRESS ANY KEY";
-  paintText(c, (320 - textWidth(press, Font::Caption)) / 2, 192, press, col::steel(3),
-            Font::Caption);
+  paintText(c, (320 - textWidth(press, Font::Caption)) / 2, 191, press, col::INK, Font::Caption);
   return c;
 }
 

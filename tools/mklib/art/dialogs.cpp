@@ -39,9 +39,10 @@ void line(Canvas& c, int y, const std::string& text) {
   paintEngraved(c, x, y, text, col::INK, col::steel(11), Font::Label);
 }
 
+// Small, not faint: in ink, so that it reads on the darkest grain of the plate.
 void hint(Canvas& c, int y, const std::string& text) {
   const int x = (c.width - textWidth(text, Font::Caption)) / 2;
-  paintEngraved(c, x, y, text, col::steel(3), col::steel(11), Font::Caption);
+  paintEngraved(c, x, y, text, col::INK, col::steel(11), Font::Caption);
 }
 
 // The plank of a yes/no question with both answer faces in place.
@@ -122,7 +123,7 @@ Canvas lockedNotice() {
       std::max(textWidth("PATTERN LOCKED", Font::Label), textWidth("PRESS ANY KEY", Font::Label));
   const int x = (c.width - (10 + 12 + textW)) / 2;
   lockIcon(c, x, 21);
-  paintEngraved(c, x + 22, 21, "PATTERN LOCKED", col::red(1), col::steel(11), Font::Label);
+  paintEngraved(c, x + 22, 21, "PATTERN LOCKED", col::INK, col::steel(11), Font::Label);
   paintEngraved(c, x + 22, 32, "PRESS ANY KEY", col::INK, col::steel(11), Font::Label);
   return c;
 }

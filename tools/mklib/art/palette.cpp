@@ -41,46 +41,50 @@ void ramp(Palette& p, int first, int count, const std::vector<Rgb>& stops) {
 }
 
 // Colours 1..99 of each scheme, dim end first. Even the dim end is bright
-// enough that a single-pixel cell reads at 4.5:1 or better on the black
-// field; the ramps climb from there to a pale end, so that cycling shows
-// as waves of light.
+// enough that a single-pixel cell reads at 4.74:1 or better on the black
+// field; the ramps climb from there to a light end that keeps the scheme's
+// hue (saturation 0.35 or more: a blue or a red cannot be both that and near
+// white), so that cycling shows as waves of light in the scheme's own colour.
+// Silver is the grey scheme; aurora and spectrum change hue on purpose, and
+// the spectrum runs through the rainbow from red to violet.
 const std::vector<Rgb>& schemeStops(int k) {
   static const std::vector<std::vector<Rgb>> stops = {
-      {{10, 29, 60}, {15, 36, 60}, {28, 50, 63}, {48, 60, 63}},                // 0 ocean
+      {{10, 29, 60}, {15, 36, 60}, {24, 46, 63}, {36, 54, 63}},                // 0 ocean
       {{58, 8, 0}, {63, 22, 0}, {63, 38, 4}, {63, 56, 26}},                    // 1 fire
       {{8, 36, 8}, {18, 46, 10}, {36, 58, 18}, {54, 63, 40}},                  // 2 forest
-      {{50, 26, 0}, {60, 38, 4}, {63, 52, 16}, {63, 61, 42}},                  // 3 amber
-      {{48, 22, 10}, {56, 32, 16}, {62, 44, 28}, {63, 56, 46}},                // 4 copper
-      {{44, 16, 62}, {50, 26, 63}, {56, 40, 63}, {62, 54, 63}},                // 5 violet
-      {{60, 14, 36}, {62, 26, 44}, {63, 40, 52}, {63, 54, 60}},                // 6 rose
-      {{10, 40, 52}, {22, 52, 60}, {40, 60, 63}, {56, 63, 63}},                // 7 ice
-      {{4, 38, 30}, {8, 48, 40}, {22, 58, 48}, {46, 63, 56}},                  // 8 sea
+      {{50, 26, 0}, {60, 38, 4}, {63, 48, 12}, {63, 55, 28}},                  // 3 amber
+      {{48, 22, 10}, {56, 32, 16}, {62, 43, 26}, {63, 52, 36}},                // 4 copper
+      {{44, 16, 62}, {50, 26, 63}, {54, 33, 63}, {57, 40, 63}},                // 5 violet
+      {{58, 10, 34}, {62, 22, 42}, {63, 32, 48}, {63, 40, 53}},                // 6 rose
+      {{10, 40, 52}, {20, 50, 60}, {28, 56, 62}, {36, 61, 63}},                // 7 ice
+      {{4, 38, 30}, {8, 48, 40}, {22, 58, 48}, {36, 63, 52}},                  // 8 sea
       {{26, 42, 0}, {36, 52, 4}, {48, 62, 12}, {58, 63, 40}},                  // 9 lime
-      {{54, 38, 0}, {62, 50, 4}, {63, 60, 24}, {63, 63, 52}},                  // 10 sun
+      {{54, 38, 0}, {62, 52, 4}, {63, 60, 20}, {63, 63, 38}},                  // 10 sun
       {{34, 24, 63}, {14, 44, 58}, {10, 56, 40}, {40, 62, 26}, {62, 62, 34}},  // 11 aurora
       {{30, 32, 36}, {40, 42, 46}, {50, 52, 56}, {62, 63, 63}},                // 12 silver
-      {{24, 28, 63}, {32, 36, 63}, {42, 46, 63}, {54, 57, 63}},                // 13 indigo
-      {{60, 8, 14}, {63, 16, 22}, {63, 30, 36}, {63, 46, 50}},                 // 14 crimson
-      {{63, 8, 8},
-       {63, 38, 4},
-       {56, 60, 8},
-       {10, 56, 14},
-       {8, 50, 60},
-       {24, 30, 63},
-       {48, 20, 63},
-       {60, 54, 63}},  // 15 spectrum
+      {{22, 26, 63}, {28, 33, 63}, {34, 39, 63}, {40, 45, 63}},                // 13 indigo
+      {{60, 8, 14}, {63, 16, 22}, {63, 28, 32}, {63, 38, 40}},                 // 14 crimson
+      {{63, 10, 10},
+       {63, 36, 6},
+       {58, 58, 8},
+       {14, 56, 16},
+       {8, 50, 58},
+       {26, 32, 63},
+       {46, 22, 63}},  // 15 spectrum
   };
   return stops.at(static_cast<size_t>(k));
 }
 
 // The scheme's character in one colour, for the swatch and the cell colour
-// that stands for it while colour cycling is off.
-// The spectrum's character is the white light its colours run into.
-Rgb schemeCharacter(int k) { return along(schemeStops(k), k == 15 ? 1.0 : 0.62); }
+// that stands for it while colour cycling is off. The spectrum's swatch is
+// its green with its red beside it.
+Rgb schemeCharacter(int k) { return along(schemeStops(k), k == 15 ? 0.5 : 0.62); }
+Rgb schemeSecondColour(int k) { return along(schemeStops(k), k == 15 ? 0.0 : 0.12); }
 
 void interfaceColours(Palette& p) {
   put(p, col::BLACK, {0, 0, 0});
-  put(p, col::INK, {3, 3, 6});
+  // Dark enough that text in it reads at 4.5:1 on the darkest grain of a plate.
+  put(p, col::INK, {1, 1, 3});
   ramp(p, col::LCD0, 4, {{2, 4, 6}, {8, 14, 18}});
   put(p, col::DESC_TEXT, {50, 60, 58});
   put(p, col::LCD_DIM, {9, 16, 18});
@@ -93,12 +97,13 @@ void interfaceColours(Palette& p) {
   ramp(p, col::AMBER0, 16, {{10, 4, 1}, {30, 12, 2}, {54, 30, 4}, {63, 50, 14}, {63, 63, 44}});
   for (int k = 0; k < SCHEME_COUNT; ++k) {
     put(p, schemeCellColour[k], schemeCharacter(k));
-    put(p, col::SWATCH0 + k, along(schemeStops(k), k == 15 ? 0.7 : 0.12));
+    put(p, col::SWATCH0 + k, schemeSecondColour(k));
   }
-  // The message screens write white on colour 144, the ocean's cell colour:
-  // a mid blue, dark enough under white and bright enough on black, through
-  // which the ocean's ramp passes.
-  put(p, col::CELL0, {15, 35, 59});
+  // The message screens write white on colour 144, which is also the ocean's
+  // cell colour and the typed name's colour on black: the blue halfway in
+  // contrast between white and black (4.58:1 to each), through which the
+  // ocean's ramp passes. The start-up colours of the display carry it too.
+  put(p, col::CELL0, {11, 27, 60});
   // The file selector's highlight shades the chosen name in these three;
   // they are the cell colours of amber, copper and sun as well.
   put(p, col::HILITE_LIGHT, {63, 60, 24});

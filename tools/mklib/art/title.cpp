@@ -181,7 +181,7 @@ Canvas titleBackground() {
   bevel(c, 2, 151, 317, 191, col::stone(0), col::stone(5));
   const std::string line = "CONWAY'S GAME OF LIFE AND ITS COUSINS";
   const int x = (320 - textWidth(line, Font::Caption)) / 2;
-  paintEngraved(c, x, 193, line, col::stone(8), col::stone(0), Font::Caption);
+  paintEngraved(c, x, 193, line, col::stone(12), col::stone(0), Font::Caption);
   return c;
 }
 
