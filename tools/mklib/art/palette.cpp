@@ -41,7 +41,7 @@ void ramp(Palette& p, int first, int count, const std::vector<Rgb>& stops) {
 }
 
 // Colours 1..99 of each scheme, dim end first. Even the dim end is bright
-// enough that a single-pixel cell reads at 4.74:1 or better on the black
+// enough that a single-pixel cell reads at 4.7:1 or better on the black
 // field; the ramps climb from there to a light end that keeps the scheme's
 // hue (saturation 0.35 or more: a blue or a red cannot be both that and near
 // white), so that cycling shows as waves of light in the scheme's own colour.
