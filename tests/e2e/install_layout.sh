@@ -2,7 +2,8 @@
 # The installed product: a build of its own with a prefix of its own
 # (build/install-check, kept between runs so that a second run only builds what
 # changed), installed the ordinary way and with DESTDIR. Checks the files and
-# where they land, the desktop entry and the icons, lftool and colony --version
+# where they land, the desktop entry and the icons, the AppStream metainfo, the
+# pattern file types with Colony as their application, lftool and colony --version
 # from the installed bin/, and that the installed program finds its lib.lib in
 # the data folder when started elsewhere: the headless program of that build
 # from a folder with no archive in it or beside it shows the same editor as the
@@ -40,7 +41,7 @@ fi
 
 # --- the files
 share="$prefix/share"
-for f in bin/lftool share/colony/lib.lib share/applications/colony.desktop \
+for f in bin/lftool share/colony/lib.lib share/applications/colony.desktop share/mime/packages/colony.xml \
          share/icons/hicolor/48x48/apps/colony.png share/icons/hicolor/128x128/apps/colony.png; do
   [ -s "$prefix/$f" ] || fail "$f is not installed"
 done
@@ -70,9 +71,49 @@ for line in "Type=Application" "Name=Colony" "Exec=colony %f" "Icon=colony" "Ter
   [ "$(grep -cxF "$line" "$entry")" -eq 1 ] || fail "colony.desktop lacks '$line'"
 done
 grep -qE '^Comment=.{10,}' "$entry" || fail "colony.desktop has no Comment"
-if have desktop-file-validate; then
-  desktop-file-validate "$entry" >"$work/validate.txt" 2>&1 || fail "desktop-file-validate: $(cat "$work/validate.txt")"
+for tool in desktop-file-validate update-desktop-database update-mime-database appstreamcli gio; do
+  have "$tool" || die "$tool is missing (scripts/deps.sh installs it)"
+done
+desktop-file-validate "$entry" >"$work/validate.txt" 2>&1 || fail "desktop-file-validate: $(cat "$work/validate.txt")"
+metainfo=$(find "$share/metainfo" -name '*.metainfo.xml' 2>/dev/null)
+if [ "$(echo "$metainfo" | grep -c .)" -ne 1 ]; then
+  fail "share/metainfo holds '$metainfo', not one metainfo file"
+else
+  appstreamcli validate --no-net "$metainfo" >"$work/appstream.txt" 2>&1 ||
+    fail "appstreamcli validate: $(grep -v '^$' "$work/appstream.txt" | head -5)"
+  grep -qF "<release version=\"$("$prefix/bin/lftool" --version | cut -d' ' -f2)\"" "$metainfo" ||
+    fail "the metainfo names no release of this version"
+  [ "$(basename "$metainfo")" = "$(sed -n 's|.*<id>\(.*\)</id>.*|\1|p' "$metainfo").metainfo.xml" ] ||
+    fail "$(basename "$metainfo") is not named by its component id"
 fi
+
+# A file manager offers Colony for each kind of pattern file: the installed
+# MIME description and desktop entry, with the system's own types beside
+# them, give each sample's content type, and the entry as its application.
+desk="$work/desktop"
+mkdir -p "$desk/data/mime/packages" "$desk/data/applications" "$desk/home" "$desk/bin" "$desk/files"
+cp /usr/share/mime/packages/freedesktop.org.xml "$share/mime/packages/colony.xml" "$desk/data/mime/packages/" 2>/dev/null ||
+  fail "share/mime/packages/colony.xml is not installed"
+cp "$entry" "$desk/data/applications/"
+update-mime-database "$desk/data/mime" >/dev/null 2>&1 || fail "update-mime-database rejects the installed colony.xml"
+update-desktop-database "$desk/data/applications" 2>/dev/null
+# GLib offers only an entry whose command is on the PATH.
+ln -sf "$prefix/bin/lftool" "$desk/bin/colony"
+cp "$share/colony/patterns/GLIDER.lf" "$source/patterns/GLIDER.rle" "$desk/files/"
+"$prefix/bin/lftool" to-cells "$desk/files/GLIDER.lf" -o "$desk/files/GLIDER.cells" >/dev/null 2>&1
+desktop() { PATH="$desk/bin:$PATH" XDG_DATA_HOME="$desk/home" XDG_DATA_DIRS="$desk/data" "$@"; }
+for pair in GLIDER.lf=application/x-colony-lf GLIDER.rle=text/x-life-rle GLIDER.cells=text/x-life-cells; do
+  file=${pair%%=*} type=${pair#*=}
+  got=$(desktop gio info -a standard::content-type "$desk/files/$file" 2>&1 | sed -n 's/.*content-type: //p')
+  [ "$got" = "$type" ] || fail "$file is taken for '$got', not $type"
+  grep -qE "^MimeType=(.*;)?$type;" "$entry" || fail "colony.desktop does not name $type"
+  desktop gio mime "$type" 2>&1 | grep -q "^Default application for .*colony.desktop" ||
+    fail "no file manager would offer Colony for $file: $(desktop gio mime "$type" 2>&1 | head -2)"
+done
+# An RLE image of the other kind, without Life's text, stays what it was.
+printf '\x52\xcc\x00\x00\x00\x00' >"$desk/files/picture.rle"
+got=$(desktop gio info -a standard::content-type "$desk/files/picture.rle" 2>&1 | sed -n 's/.*content-type: //p')
+[ "$got" = "image/rle" ] || fail "a Utah RLE image is taken for '$got'"
 
 # The icons: RGBA PNGs of their size, the corners see-through, the middle solid.
 for size in 48 128; do

@@ -102,6 +102,8 @@ expect_err "option -o does not belong to info"
 expect_absent "$work/x.lf"
 run 0 --help
 expect_out "usage: lftool info FILE.lf"
+run 0 --version
+expect_out "lftool $(sed -n 's/^project(colony VERSION \([0-9.]*\).*/\1/p' "$source/CMakeLists.txt")"
 
 # An output that cannot be written: status 1, no temporary file left.
 run 1 step "$work/glider.lf" 1 -o "$work/no/such/folder/out.lf"

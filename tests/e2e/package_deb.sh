@@ -3,7 +3,9 @@
 # build/package-check, kept between runs so that a second run only builds what
 # changed): its control fields, a Depends line that names the package of every
 # library the programs link, exactly the files it should hold, lintian with no
-# error, manual pages that name every command and option the programs take,
+# error, the same package again from a second run (every time stamp the
+# commit's, no build folder in the programs), manual pages that name every
+# command and option the programs take,
 # and the package unpacked with dpkg -x into a folder of its own working from
 # there: colony --version, lftool on a sample (and its GIF in the colours of
 # the unpacked lib.lib), colony holding the unpacked
@@ -32,6 +34,22 @@ deb="$pbuild/colony_${version}_amd64.deb"
 [ "$(cat "$work/package.out")" = "$deb" ] || fail "package.sh printed '$(head -3 "$work/package.out")', not the package's path alone"
 echo "package: $(basename "$deb"), $(stat -c %s "$deb") bytes"
 
+# --- reproducible: built again (nothing to compile, a new archive) the package
+# is the same file; every time stamp in it is the commit's; the build folder's
+# name is in no program, so a build elsewhere links the same bytes.
+cp "$deb" "$work/first.deb"
+sleep 1
+COLONY_SKIP_DEPS=1 bash "$source/scripts/package.sh" "$pbuild" >/dev/null 2>"$work/package2.log" ||
+  die "scripts/package.sh failed the second time: $(tail -5 "$work/package2.log")"
+cmp -s "$deb" "$work/first.deb" || fail "a second run of scripts/package.sh made another package"
+if epoch=$(git -C "$source" log -1 --format=%ct 2>/dev/null); then
+  stamp=$(date -u -d "@$epoch" '+%Y-%m-%d %H:%M')
+  TZ=UTC dpkg-deb -c "$deb" | awk -v s="$stamp" '$4 " " $5 != s' >"$work/stamps.txt"
+  [ -s "$work/stamps.txt" ] && fail "files not stamped with the commit's time $stamp: $(head -2 "$work/stamps.txt")"
+fi
+dpkg-deb --fsys-tarfile "$deb" | tar -xO ./usr/bin/colony ./usr/bin/lftool | grep -aqF "$pbuild" &&
+  fail "the programs hold the build folder's name $pbuild"
+
 # --- control fields
 control() { dpkg-deb -f "$deb" "$1"; }
 for pair in "Package=colony" "Version=$version" "Architecture=amd64" "Section=science" \
@@ -46,7 +64,8 @@ echo "Depends: $depends"
 expected="$work/expected.txt"
 {
   printf '%s\n' usr/bin/colony usr/bin/lftool usr/share/colony/lib.lib \
-    usr/share/applications/colony.desktop \
+    usr/share/applications/colony.desktop usr/share/mime/packages/colony.xml \
+    usr/share/metainfo/example.c_seed_685f58a8.Colony.metainfo.xml \
     usr/share/icons/hicolor/48x48/apps/colony.png usr/share/icons/hicolor/128x128/apps/colony.png \
     usr/share/man/man6/colony.6.gz usr/share/man/man1/lftool.1.gz \
     usr/share/doc/colony/copyright usr/share/doc/colony/changelog.gz

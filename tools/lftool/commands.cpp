@@ -38,6 +38,7 @@ const char USAGE[] =
     "       lftool from-cells FILE.cells -o OUT.lf [--size large|medium|small] [--rule RULE]\n"
     "                         [--scheme 0-15]\n"
     "       lftool gif FILE.lf N -o OUT.gif [--scale K] [--delay MS]\n"
+    "       lftool --help | --version\n"
     "OUT may be - for standard output. A long step shows its progress on a terminal;\n"
     "Ctrl+C ends it without writing anything.\n";
 
@@ -347,6 +348,10 @@ const std::map<std::string, CommandShape>& commandShapes() {
 int lftoolMain(int argc, char** argv) {
   if (argc >= 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
     std::fputs(USAGE, stdout);
+    return 0;
+  }
+  if (argc >= 2 && std::strcmp(argv[1], "--version") == 0) {
+    std::printf("lftool " COLONY_VERSION "\n");
     return 0;
   }
   if (argc < 2) return usageError("no command");
