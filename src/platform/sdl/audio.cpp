@@ -21,26 +21,30 @@
 // second, the browser takes the output in blocks of that size and its audio
 // threads wake a fifth as often as for its "playback" latency (Chromium: its
 // audio service 1.1 -> 0.4 % of a core, the page's output thread 0.5 -> 0.1 %).
+// The body is JavaScript, kept from the formatter.
+// clang-format off
 EM_JS(void, colonyMakeAudioContext, (int rate), {
   var sdl = Module['SDL2'] = Module['SDL2'] || {};
   if (sdl.audioContext) return;
-  var Context = typeof AudioContext != = 'undefined' ? AudioContext
-                                                     : typeof webkitAudioContext !=
-                                                       = 'undefined' ? webkitAudioContext : null;
+  var Context = typeof AudioContext !== 'undefined' ? AudioContext
+              : typeof webkitAudioContext !== 'undefined' ? webkitAudioContext : null;
   if (!Context) return;
   try {
-    sdl.contextOptions = {latencyHint : 0.2, sampleRate : rate};
+    sdl.contextOptions = {latencyHint: 0.2, sampleRate: rate};
     sdl.audioContext = new Context(sdl.contextOptions);
   } catch (e) {
     sdl.audioContext = new Context();
   }
   autoResumeAudioContext(sdl.audioContext);
 });
+// clang-format on
 
 // A context that plays costs the browser's audio threads and the page's
 // callbacks the same whether it plays music or silence: while the card has
 // nothing to play the context is suspended (and the page, which resumes a
 // context the browser held back, leaves it so).
+// The body is JavaScript, kept from the formatter.
+// clang-format off
 EM_JS(void, colonyRestSound, (int rest), {
   var ctx = Module['SDL2'] && Module['SDL2'].audioContext;
   if (!ctx) return;
@@ -48,6 +52,7 @@ EM_JS(void, colonyRestSound, (int rest), {
   if (rest) ctx.suspend();
   else ctx.resume();
 });
+// clang-format on
 #endif
 
 namespace platform::sdl {

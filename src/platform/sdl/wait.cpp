@@ -15,6 +15,8 @@
 // Resumes the program after ms milliseconds, or in the task after the page's
 // next input event (web/colony-pre.js calls Module.colonyWake), once SDL's
 // own handlers have queued it.
+// The body is JavaScript, kept from the formatter.
+// clang-format off
 EM_JS(void, colonyWaitForInput, (int ms), {
   Asyncify.handleSleep(function(wakeUp) {
     var woken = false;
@@ -31,6 +33,7 @@ EM_JS(void, colonyWaitForInput, (int ms), {
     };
   });
 });
+// clang-format on
 #endif
 
 namespace platform::sdl {
