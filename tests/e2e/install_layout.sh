@@ -107,8 +107,9 @@ for pair in GLIDER.lf=application/x-colony-lf GLIDER.rle=text/x-life-rle GLIDER.
   got=$(desktop gio info -a standard::content-type "$desk/files/$file" 2>&1 | sed -n 's/.*content-type: //p')
   [ "$got" = "$type" ] || fail "$file is taken for '$got', not $type"
   grep -qE "^MimeType=(.*;)?$type;" "$entry" || fail "colony.desktop does not name $type"
-  desktop gio mime "$type" 2>&1 | grep -q "^Default application for .*colony.desktop" ||
-    fail "no file manager would offer Colony for $file: $(desktop gio mime "$type" 2>&1 | head -2)"
+  offered=$(desktop gio mime "$type" 2>&1)
+  grep -q "^Default application for .*colony.desktop" <<<"$offered" ||
+    fail "no file manager would offer Colony for $file: $(head -2 <<<"$offered")"
 done
 # An RLE image of the other kind, without Life's text, stays what it was.
 printf '\x52\xcc\x00\x00\x00\x00' >"$desk/files/picture.rle"
