@@ -4,14 +4,12 @@
 
 #include "editor/editor_screen.h"
 #include "editor/field_redraw.h"
+#include "editor/generation.h"
 #include "editor/schemes.h"
 #include "editor/speed.h"
-#include "engine/display.h"
-#include "gfx/palette.h"
 #include "input/cursor.h"
 #include "input/dispatch.h"
 #include "life/field.h"
-#include "life/step.h"
 #include "music/music.h"
 #include "platform/platform.h"
 #include "state/fatal.h"
@@ -47,16 +45,10 @@ void onePass() {
 
   if (!(idleWhenStable == 1 && stableState == 1)) {
     if (stableState == 2) stableState = 0;
-    stepGeneration(editorRule(), fieldWords, fieldRows, fieldOriginCol, fieldOriginRow);
-    ++generation;
+    computeGeneration();
   }
 
-  // The colours keep turning while the field idles.
-  if (colourCycling == 1) {
-    cycleColours();
-    colourStep = colourStep == 99 ? 1 : static_cast<int16_t>(colourStep + 1);
-    setCellColour(colourStep);
-  }
+  turnColours(true);  // also while the field idles
 
   if (idleWhenStable == 1) {
     // State 2 here means a rule toggle came after this pass's generation.

@@ -9,12 +9,7 @@
 #include <string>
 #include <system_error>
 
-#include "editor/field_redraw.h"
-#include "engine/display.h"
 #include "files/pattern_files.h"
-#include "gfx/palette.h"
-#include "life/field.h"
-#include "life/step.h"
 #include "platform/core/host_files.h"
 #include "state/state.h"
 #include "ui/messages.h"
@@ -140,9 +135,11 @@ void removeStepFolder() {
   for (std::string& p : paths) p.clear();
 }
 
-void singleStep() {
-  // A step whose file could not be written is not recorded: the history never
-  // names a file that is not there. The step itself goes on.
+namespace {
+
+// A step whose file could not be written is not recorded: the history never
+// names a file that is not there. The step itself goes on.
+void recordStep() {
   bool recorded;
   if (haveStepFolder()) {
     recorded = saveStepFile(stepFilePath(backStepCount)) == 1;
@@ -154,19 +151,10 @@ void singleStep() {
     if (backStepCount == STEP_HISTORY_MAX) overflowStepWritten = 1;
     if (backStepCount < STEP_HISTORY_MAX) ++backStepCount;
   }
-  copyCurrentToPrevious();
-  stepGeneration(editorRule(), fieldWords, fieldRows, fieldOriginCol, fieldOriginRow);
-  ++generation;
-  if (colourCycling == 1) {
-    if (paletteRotation != 0) cycleColours();
-    colourStep = colourStep == 99 ? 1 : static_cast<int16_t>(colourStep + 1);
-    setCellColour(colourStep);
-  }
-  redrawField();
 }
 
-int backStep() {
-  if (backStepCount <= 0) return 0;
+bool takeStepBack() {
+  if (backStepCount <= 0) return false;
   --backStepCount;
   loadStepFile(stepFilePath(backStepCount));
   // A file that cannot be deleted is told of and left to the folder's removal
@@ -174,13 +162,12 @@ int backStep() {
   // already gone is what the deletion wanted.
   if (std::remove(stepFilePath(backStepCount)) != 0 && errno != ENOENT)
     std::perror("Remove in BackStepItem():");
-  if (colourCycling == 1) {
-    if (colourStep > 1) --colourStep;
-    setCellColour(colourStep);
-  }
-  redrawFieldFull();
-  return 1;
+  return true;
 }
+
+}  // namespace
+
+StepRecords stepFileRecords() { return {recordStep, takeStepBack}; }
 
 bool emptyStepHistory() {
   while (backStepCount > 0) {

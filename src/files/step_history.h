@@ -1,14 +1,16 @@
-// The single step and the back-step history: before each single step the
-// editor state goes into a step file "step%d", and a back step reads the newest
-// back and deletes it. The history holds at most 99 files; a step made with a
-// full history writes the overflow file (the last name), which no back step
-// reads. The files live in a folder of the program's own in the system's
-// temporary directory, never among the user's files, made on the first step
-// and gone with them at the end, also at a hang-up, an interrupt or a
-// termination; a step whose file cannot be written is not recorded.
+// The store of step files behind the step and back-step buttons
+// (editor/step_buttons.h): before each single step the editor state goes into
+// a step file "step%d", and a back step reads the newest back and deletes it. The history holds at
+// most 99 files; a step made with a full history writes the overflow file (the last name), which no
+// back step reads. The files live in a folder of the program's own in the system's temporary
+// directory, never among the user's files, made on the first step and gone with them at the end,
+// also at a hang-up, an interrupt or a termination; a step whose file cannot be written is not
+// recorded.
 #pragma once
 
 #include <cstdint>
+
+#include "editor/step_buttons.h"
 
 inline constexpr int STEP_NAME_COUNT = 100;
 inline constexpr int STEP_HISTORY_MAX = 99;
@@ -27,12 +29,12 @@ const char* stepFilePath(int i);
 // The folder's path ("" while there is none).
 const char* stepFolderPath();
 
-void singleStep();
-// 0 when the history is empty (nothing happens), else 1. A step file that
-// cannot be read shows DISK PROBLEM and leaves the field as it is; one that
-// cannot be deleted is reported ("Remove in BackStepItem():") and the program
-// goes on; either way the entry leaves the history.
-int backStep();
+// The store as the step buttons' records, bound by the shell at start-up. A
+// step file that cannot be read back shows DISK PROBLEM and leaves the field
+// as it is; one that cannot be deleted is reported ("Remove in
+// BackStepItem():") and the program goes on; either way the entry leaves the
+// history.
+StepRecords stepFileRecords();
 
 // A pattern load's emptying, newest first: false after a deletion failed,
 // which is reported ("Remove in Main():") and stops it, the count keeping its

@@ -81,6 +81,7 @@ void startProgram(int argc, char** argv) {
   if (line.soundWanted) detectMusicCard();
 
   buildStepNames();
+  setStepRecords(stepFileRecords());
   // Not looked at: without the library the first picture load ends the program.
   openLibrary(libraryPath());
 

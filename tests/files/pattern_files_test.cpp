@@ -8,7 +8,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <csignal>
 #include <cstring>
 #include <string>
@@ -17,7 +16,6 @@
 #include "files/pattern_files.h"
 #include "files/step_history.h"
 #include "files_fixture.h"
-#include "gfx/palette.h"
 #include "life/lf_codec.h"
 #include "res/library.h"
 #include "shell/dump.h"
@@ -260,7 +258,18 @@ TEST_F(PatternFilesTest, ALockedPatternIsNotSaved) {
   closeLibrary();
 }
 
-class StepFolderTest : public PatternFilesTest {};
+// The step buttons with the store behind them, as the shell binds them.
+class StepFolderTest : public PatternFilesTest {
+ protected:
+  void SetUp() override {
+    PatternFilesTest::SetUp();
+    setStepRecords(stepFileRecords());
+  }
+  void TearDown() override {
+    setStepRecords({});
+    PatternFilesTest::TearDown();
+  }
+};
 
 TEST_F(StepFolderTest, StepFilesLiveInTheProgramsOwnFolderMadeOnTheFirstStep) {
   writeBytes("step0", {'m', 'i', 'n', 'e'});
@@ -301,39 +310,6 @@ TEST_F(StepFolderTest, StepFilesLiveInTheProgramsOwnFolderMadeOnTheFirstStep) {
   emptyStepHistoryAtExit();
   EXPECT_FALSE(std::filesystem::exists(folderPath));
   EXPECT_EQ(folderEntries(), (std::vector<std::string>{"step0", "step1"}));
-}
-
-// A single step turns the colours as one pass of a run does: the cell colour
-// always moves on while cycling is on, and the palette rotates by one place
-// when the pattern asks for rotation.
-TEST_F(StepFolderTest, AStepTurnsTheColoursAsARunPassDoes) {
-  buildStepNames();
-  uint8_t source[CYCLE_SOURCE_BYTES] = {};
-  for (int i = 0; i < CYCLE_SOURCE_BYTES; ++i) source[i] = static_cast<uint8_t>(i % 64);
-  struct Case {
-    int16_t cycling, rotation;
-    bool paletteTurns, stepMoves;
-  } cases[] = {{1, 1, true, true}, {1, 0, false, true}, {0, 1, false, false}};
-  for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << "cycling " << c.cycling << ", rotation " << c.rotation);
-    loadCycleSource(source, CYCLE_SOURCE_BYTES);
-    installCyclePalette();
-    colourCycling = c.cycling;
-    paletteRotation = c.rotation;
-    colourStep = 5;
-    std::vector<uint8_t> before(&platform::colourTable[1][0], &platform::colourTable[100][0]);
-    singleStep();
-    std::vector<uint8_t> after(&platform::colourTable[1][0], &platform::colourTable[100][0]);
-    EXPECT_EQ(colourStep, c.stepMoves ? 6 : 5);
-    if (c.paletteTurns) {
-      // Colour 2 now shows what colour 1 showed.
-      EXPECT_TRUE(std::equal(before.begin(), before.begin() + 3, after.begin() + 3));
-      EXPECT_NE(after, before);
-    } else {
-      EXPECT_EQ(after, before);
-    }
-  }
-  emptyStepHistoryAtExit();
 }
 
 // A process number that ran and has ended.

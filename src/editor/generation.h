@@ -1,0 +1,10 @@
+// What one generation does to the editor, for the run and the single step:
+// the field's window moves on under the editor's rule and the count of
+// generations goes up; while the colours cycle, the cells of the next
+// generation take the next colour of the ring.
+#pragma once
+
+void computeGeneration();
+// Nothing while colour cycling is off. With turnPalette the ring also turns by
+// one place, which waits for a retrace.
+void turnColours(bool turnPalette);
