@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "editor/undo.h"
 #include "gfx/font.h"
 #include "gfx/layout.h"
 #include "input/cursor.h"
@@ -89,6 +90,7 @@ void editDescription() {
     }
   }
   if (store) {
+    EditScope edit;
     patternModified = 1;
     std::memcpy(patternDescription, working, sizeof working);
   }

@@ -1,6 +1,7 @@
 #include "editor/rule_panel.h"
 
 #include "editor/editor_screen.h"
+#include "editor/undo.h"
 #include "input/dispatch.h"
 #include "state/state.h"
 
@@ -61,7 +62,9 @@ void toggleNeighbour(int k) {
   if (k < 0 || k > 7 || !neighbourBinding[k]) return;
   patternModified = 1;
   stableState = 2;
+  beginRuleChange();
   *neighbourBinding[k] = *neighbourBinding[k] ? 0 : 1;
+  endRuleChange();
   drawNeighbour(k);
 }
 
@@ -70,6 +73,8 @@ void toggleRuleDigit(int i) {
   patternModified = 1;
   stableState = 2;
   uint8_t& flag = digitFlag(i);
+  beginRuleChange();
   flag = flag ? 0 : 1;
+  endRuleChange();
   drawDigit(i);
 }

@@ -7,6 +7,7 @@
 #include "editor/generation.h"
 #include "editor/schemes.h"
 #include "editor/speed.h"
+#include "editor/undo.h"
 #include "input/cursor.h"
 #include "input/dispatch.h"
 #include "life/field.h"
@@ -91,6 +92,8 @@ void restoreSnapshot() {
 void runLoop() {
   startRunMusic();
   snapshotField();
+  // The field a kept run leaves is an edit; a run put back leaves none.
+  const bool edit = beginEdit();
   runStopRequested = 0;
   stableState = 0;
   showCursor();
@@ -113,6 +116,7 @@ void runLoop() {
     std::free(runSnapshot);
     runSnapshot = nullptr;
   }
+  if (edit) commitEdit(false);
   showCursor();
   currentMusic = MusicMood;
   playMusic("qz_mood");

@@ -7,6 +7,8 @@
 #include "editor/field_redraw.h"
 #include "editor/rule_panel.h"
 #include "editor/schemes.h"
+#include "editor/status_title.h"
+#include "editor/undo.h"
 #include "engine/display.h"
 #include "files/step_history.h"
 #include "input/cursor.h"
@@ -175,6 +177,8 @@ int savePattern(const char* name) {
   // save leaves the old file as it was. Once written, nothing is left to lose.
   if (writePatternFile(name, encodeLf(p), true) != 1) return 0;
   patternModified = 0;
+  markEditsSaved();
+  noteSaved();
   return 1;
 }
 
@@ -199,6 +203,7 @@ int takeLoadedPattern(const LfPattern& p, bool closeFailed) {
   else showCells(p, fieldWords, fieldRows);
   if (hasDescription()) showDescription();
   patternUnlocked = 1;
+  forgetEditHistory();
   return emptyStepHistory() ? 1 : 8;
 }
 

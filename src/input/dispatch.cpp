@@ -45,13 +45,35 @@ struct HotKey {
 
 // Indexed by scan code minus KEY_F1.
 HotKey upperHotKeys[KEY_F10 - KEY_F1 + 1] = {};
-// Ctrl+C and Ctrl+V.
-HotKey ctrlHotKeys[2] = {};
+// The keys with Ctrl held, each with Shift held too or not.
+struct CtrlHotKey {
+  int key;
+  bool shift;
+  HotKey hotKey;
+};
+constexpr int MAX_CTRL_HOT_KEYS = 12;
+CtrlHotKey ctrlHotKeys[MAX_CTRL_HOT_KEYS] = {};
+int ctrlHotKeyCount = 0;
 void (*pressResponder)() = nullptr;
+void (*strokeBegins)() = nullptr;
+void (*strokeEnds)() = nullptr;
+// A stroke has edited a cell and not yet ended with the release.
+bool strokeEditing = false;
 
 bool isUpperHotKey(int key) { return key == KEY_F1 || key == KEY_F2 || key == KEY_F10; }
 
-bool isCtrlHotKey(int key) { return ctrlHeld && (key == KEY_C || key == KEY_V); }
+// The entry for the key with Shift as held; a key without an entry of its
+// own for Shift acts as without it (Ctrl+Shift+C copies).
+const HotKey* ctrlHotKey(int key) {
+  if (!ctrlHeld) return nullptr;
+  const HotKey* plain = nullptr;
+  for (int i = 0; i < ctrlHotKeyCount; ++i) {
+    if (ctrlHotKeys[i].key != key) continue;
+    if (ctrlHotKeys[i].shift == (shiftHeld != 0)) return &ctrlHotKeys[i].hotKey;
+    if (!ctrlHotKeys[i].shift) plain = &ctrlHotKeys[i].hotKey;
+  }
+  return plain;
+}
 
 void runHotKey(const HotKey& hotKey) {
   bool allowed = hotKey.when == HotKeyWhen::Always ||
@@ -66,8 +88,8 @@ void handleKey(int key) {
     runHotKey(upperHotKeys[key - KEY_F1]);
     return;
   }
-  if (isCtrlHotKey(key)) {
-    runHotKey(ctrlHotKeys[key == KEY_C ? 0 : 1]);
+  if (const HotKey* hotKey = ctrlHotKey(key)) {
+    runHotKey(*hotKey);
     return;
   }
   switch (key) {
@@ -113,11 +135,22 @@ void setHotKey(int key, HotKeyWhen when, void (*action)()) {
   if (isUpperHotKey(key)) upperHotKeys[key - KEY_F1] = {when, action};
 }
 
-void setCtrlHotKey(int key, HotKeyWhen when, void (*action)()) {
-  if (key == KEY_C || key == KEY_V) ctrlHotKeys[key == KEY_C ? 0 : 1] = {when, action};
+void setCtrlHotKey(int key, HotKeyWhen when, void (*action)(), bool withShift) {
+  for (int i = 0; i < ctrlHotKeyCount; ++i)
+    if (ctrlHotKeys[i].key == key && ctrlHotKeys[i].shift == withShift) {
+      ctrlHotKeys[i].hotKey = {when, action};
+      return;
+    }
+  if (ctrlHotKeyCount < MAX_CTRL_HOT_KEYS)
+    ctrlHotKeys[ctrlHotKeyCount++] = {key, withShift, {when, action}};
 }
 
 void setPressResponder(void (*responder)()) { pressResponder = responder; }
+
+void setStrokeHandlers(void (*begins)(), void (*ends)()) {
+  strokeBegins = begins;
+  strokeEnds = ends;
+}
 
 void coverScreenArea(int left, int top, int right, int bottom) {
   // Deeper than any run of the program nests: the latest counts, kept in the last place.
@@ -133,6 +166,7 @@ void uncoverScreenArea() {
 void resetDispatcher() {
   leftPressPending = leftHeld = clickPending = rightReleased = keyPressed = newStroke = 0;
   coverCount = 0;
+  strokeEditing = false;
   for (int i = 0; i < 3; ++i) lastCellCol[i] = lastCellRow[i] = -1;
 }
 
@@ -145,7 +179,13 @@ void dispatchInputEvent(int mask, InputState* state) {
       rightReleased = 0;  // during a run the right click only stops it
     }
   }
-  if (mask & EV_LEFT_UP) leftHeld = 0;
+  if (mask & EV_LEFT_UP) {
+    leftHeld = 0;
+    if (strokeEditing) {
+      strokeEditing = false;
+      if (strokeEnds) strokeEnds();
+    }
+  }
   if ((mask & EV_LEFT_DOWN) && !leftHeld) leftPressPending = 1;
   if (inCursorCode) return;  // presses are kept for the next event
 
@@ -168,6 +208,11 @@ int editCellAt(InputState* state) {
   int r = (state->y - layout::FIELD_Y1) / z;
   if (newStroke) {
     newStroke = 0;
+    // One stroke is one edit, from its first cell to the release.
+    if (!strokeEditing) {
+      strokeEditing = true;
+      if (strokeBegins) strokeBegins();
+    }
   } else if (c == lastCellCol[size] && r == lastCellRow[size]) {
     return 1;
   }

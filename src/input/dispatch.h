@@ -1,5 +1,5 @@
 // The event dispatcher that both input handlers call: the click and key flags
-// that the main flow polls, the hot keys F1 to F10, Ctrl+C and Ctrl+V, the
+// that the main flow polls, the hot keys F1 to F10 and those with Ctrl, the
 // rule toggles and the run stop at the moment of the press, cell editing under
 // the held left button, and the pointer copy that the cursor follows.
 #pragma once
@@ -18,8 +18,8 @@ extern int16_t newStroke;
 // Scan codes of the hot keys.
 inline constexpr int KEY_F1 = 59, KEY_F2 = 60, KEY_F3 = 61, KEY_F4 = 62, KEY_F5 = 63, KEY_F6 = 64,
                      KEY_F7 = 65, KEY_F8 = 66, KEY_F9 = 67, KEY_F10 = 68;
-// With Ctrl held: copy the field, paste a pattern.
-inline constexpr int KEY_C = 46, KEY_V = 47;
+// With Ctrl held: copy the field, paste a pattern, undo, redo, a random soup.
+inline constexpr int KEY_C = 46, KEY_V = 47, KEY_Z = 44, KEY_Y = 21, KEY_R = 19;
 
 // When a hot key acts: the about screen waits for editing to be on, no run
 // and no field redraw in progress (it would take the half-drawn screen with
@@ -29,14 +29,20 @@ enum class HotKeyWhen { Always, NoRun, EditingAndNoRun };
 // The hot keys whose work lies above the input layer (F1, F2, F10), filled in
 // by the shell at start-up; a hot key with no action does nothing.
 void setHotKey(int key, HotKeyWhen when, void (*action)());
-// The same for the keys that act with Ctrl held (KEY_C, KEY_V); without Ctrl
-// they are keys like any other.
-void setCtrlHotKey(int key, HotKeyWhen when, void (*action)());
+// The same for the keys that act with Ctrl held (KEY_C, KEY_V, ...), and
+// with Ctrl and Shift held when withShift; a key with no Shift entry of its
+// own acts the same with Shift. Without Ctrl they are keys like any other.
+void setCtrlHotKey(int key, HotKeyWhen when, void (*action)(), bool withShift = false);
 
 // The editor's part of a left press: the run button's stop and the rule
 // toggles, which act at the moment of the press even during a run. The panel
 // installs it when its buttons are bound; nullptr: a press only sets the flags.
 void setPressResponder(void (*responder)());
+
+// Told when a stroke of cell editing begins (its first cell, before the
+// toggle) and when it ends (the left button's release): the undo takes one
+// stroke as one edit. nullptr: nobody is told.
+void setStrokeHandlers(void (*begins)(), void (*ends)());
 
 // Pictures that stand over the editor's panel (the about screen and
 // the message screens): while one covers the place of a press, the press only

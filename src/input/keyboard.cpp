@@ -8,10 +8,11 @@ uint8_t pointerStep = 1;
 uint8_t leftButtonKey = 57, middleButtonKey = 0, rightButtonKey = 1;
 int16_t keyboardPointer = 1;
 int16_t ctrlHeld = 0;
+int16_t shiftHeld = 0;
 
 namespace {
 
-constexpr int CTRL_KEY = 0x1D;
+constexpr int CTRL_KEY = 0x1D, LEFT_SHIFT_KEY = 0x2A, RIGHT_SHIFT_KEY = 0x36;
 
 bool e0Flag = false;
 bool e1State = false;
@@ -122,6 +123,7 @@ void resetKeyboardHook() {
   lastPointerKey = 0;
   pointerStep = 1;
   ctrlHeld = 0;
+  shiftHeld = 0;
 }
 
 void keyboardInterruptHandler(uint8_t scanByte) {
@@ -150,6 +152,7 @@ void keyboardInterruptHandler(uint8_t scanByte) {
   bool release = (scanByte & 0x80) != 0;
   int k = scanByte & 0x7F;
   if (k == CTRL_KEY) ctrlHeld = release ? 0 : 1;  // the right Ctrl sends the same code after 0xE0
+  if (k == LEFT_SHIFT_KEY || k == RIGHT_SHIFT_KEY) shiftHeld = release ? 0 : 1;
   bool buttonKey = k == leftButtonKey || k == middleButtonKey || k == rightButtonKey;
   if (keyboardPointer == 1 && (isPointerKey(k) || buttonKey)) {
     if (!takeInputBusy()) return;  // the mouse handler holds the flag: the byte is dropped

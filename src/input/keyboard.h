@@ -12,11 +12,13 @@ extern uint8_t lastPointerKey;
 extern uint8_t pointerStep;
 extern uint8_t leftButtonKey, middleButtonKey, rightButtonKey;
 extern int16_t keyboardPointer;
-// 1 while either Ctrl key is held: Ctrl+C and Ctrl+V are keys of their own.
+// 1 while either Ctrl key is held: Ctrl+C, Ctrl+V, Ctrl+Z ... are keys of
+// their own; 1 while either Shift key is held, for Ctrl+Shift+Z and Ctrl+Shift+R.
 extern int16_t ctrlHeld;
+extern int16_t shiftHeld;
 
 // Installed as the keyboard interrupt by installInput; one call per byte.
 void keyboardInterruptHandler(uint8_t scanByte);
 
-// Back to the start values (prefix state, step, last key, Ctrl); tests use it.
+// Back to the start values (prefix state, step, last key, Ctrl, Shift); tests use it.
 void resetKeyboardHook();

@@ -1,6 +1,7 @@
 #include "life/field.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 
 CellField cellField = {{}, {}, cellField.a, cellField.b};
@@ -91,4 +92,13 @@ void copyCellsIn(const uint8_t* buffer, int words, int rows, int col, int row) {
 void clearCellField() {
   std::memset(&cellField, 0, sizeof cellField);
   resetCellField();
+}
+
+int countLiveCells(int col, int row, int words, int rows) {
+  const GridSpan s = spanOf(col, row, words, rows);
+  int live = 0;
+  if (s.empty()) return 0;
+  for (int r = s.firstRow; r <= s.lastRow; ++r)
+    for (int w = s.firstWord; w <= s.lastWord; ++w) live += std::popcount(cellField.current[r][w]);
+  return live;
 }

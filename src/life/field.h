@@ -67,3 +67,6 @@ void clearPreviousRect(int col, int row, int words, int rows);
 // drawField shows exactly what the copy changed.
 void copyCellsOut(uint8_t* buffer, int words, int rows, int col, int row);
 void copyCellsIn(const uint8_t* buffer, int words, int rows, int col, int row);
+
+// The live cells of the rectangle in the current grid.
+int countLiveCells(int col, int row, int words, int rows);

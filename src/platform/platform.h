@@ -1,7 +1,7 @@
 // The machine the program runs on, as the program sees it: VGA video memory with
 // its display registers and colour table, the BIOS tick clock and the retrace,
 // the mouse driver, the keyboard (hook and BIOS service), the AdLib music driver,
-// the host's clipboard and dropped files, and poll(), the hook that every
+// the host's clipboard and dropped files, the window's title, and poll(), the hook that every
 // waiting loop calls. Nothing above platform/
 // knows about SDL, AdPlug, the wall clock or the host OS.
 #pragma once
@@ -142,6 +142,18 @@ bool writeClipboard(const std::string& text);
 // Until one is set, drops are ignored.
 using DropHandler = void (*)(const char* path);
 void setDropHandler(DropHandler handler);
+
+// ------------------------------------------------------------- window title
+// The text of the window's title, UTF-8: the window shows it, the web page's
+// bar too, and the headless runner keeps it for its dump. The backend takes a
+// new text at its next frame.
+void setWindowTitle(const std::string& text);
+const std::string& windowTitle();
+
+// Called inside poll() at every frame boundary, after the frame was shown: a
+// place for work that follows the program a few times a second (the title)
+// without a loop of its own. nullptr: nothing is called.
+void setFrameHandler(void (*handler)());
 
 // ------------------------------------------------------------------- process
 // The program's action for a closed window (the same as its F10 key). Until one

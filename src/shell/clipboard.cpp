@@ -6,6 +6,7 @@
 
 #include "editor/field_redraw.h"
 #include "editor/rule_panel.h"
+#include "editor/undo.h"
 #include "files/pattern_files.h"
 #include "gfx/layout.h"
 #include "gfx/screen.h"
@@ -148,6 +149,7 @@ void pasteFromClipboard() {
         if (cells.at(cx, cy)) merged.set(x + cx, y + cy);
     const LifeRule rule = empty ? pattern.rule.rule : field.rule;
     const LfPattern placed = fieldOfCells(merged, fieldSize, rule, 0);
+    EditScope edit;
     copyCellsIn(placed.cells.data(), fieldWords, fieldRows, fieldOriginCol, fieldOriginRow);
     if (empty) {
       setEditorRule(rule);

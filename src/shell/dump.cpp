@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "editor/status_title.h"
 #include "life/cp866.h"
 #include "life/field.h"
 #include "music/music.h"
@@ -24,6 +25,25 @@ void appendString(std::string& out, const char* text, size_t capacity) {
       out += escaped;
     } else {
       appendUtf8(out, byte < 0x80 ? byte : cp866ToUnicode(byte));
+    }
+  }
+  out += '"';
+}
+
+// UTF-8 text as a JSON string.
+void appendUtf8Text(std::string& out, const std::string& text) {
+  out += '"';
+  for (char c : text) {
+    const uint8_t byte = static_cast<uint8_t>(c);
+    if (c == '"' || c == '\\') {
+      out += '\\';
+      out += c;
+    } else if (byte < 0x20) {
+      char escaped[8];
+      std::snprintf(escaped, sizeof escaped, "\\u%04x", byte);
+      out += escaped;
+    } else {
+      out += c;
     }
   }
   out += '"';
@@ -86,6 +106,11 @@ std::string stateJson() {
   EDITOR_STATE(DUMP_NUMBER, DUMP_FLAGS, DUMP_LINES, DUMP_TEXT)
   appendNumber(out, "musicEnabled", musicEnabled ? 1 : 0);
   appendNumber(out, "musicPlaying", musicPlaying());
+  appendNumber(out, "population", fieldPopulation());
+  // The title's text as it stands, not as the window last took it (a few times a second).
+  appendKey(out, "title");
+  appendUtf8Text(out, statusTitle());
+  out += ',';
 
   // The window as the editor shows it; a window that would leave the grid is cut at its edge.
   out += "\"cells\":[";

@@ -9,6 +9,7 @@
 #include "editor/schemes.h"
 #include "editor/speed.h"
 #include "editor/step_buttons.h"
+#include "editor/undo.h"
 #include "files/file_selector.h"
 #include "files/pattern_import.h"
 #include "input/cursor.h"
@@ -41,6 +42,7 @@ void chooseFile() {
 
 void clearField() {
   // The history stays as it is; the cleared cells are a change to the pattern.
+  EditScope edit;
   blankFieldArea();
   clearCellRect(fieldOriginCol, fieldOriginRow, fieldWords, fieldRows);
   patternModified = 1;

@@ -2,6 +2,9 @@
 
 #include "editor/editor_screen.h"
 #include "editor/run_loop.h"
+#include "editor/soup.h"
+#include "editor/status_title.h"
+#include "editor/undo.h"
 #include "engine/blocks.h"
 #include "engine/display.h"
 #include "files/file_list.h"
@@ -38,4 +41,7 @@ void resetProgramState() {
   resetFileSelector();
   resetStepHistory();
   resetSlotStore();
+  resetUndo();
+  resetSoup();
+  resetStatusTitle();
 }

@@ -6,6 +6,9 @@
 
 #include "editor/editor_screen.h"
 #include "editor/rule_panel.h"
+#include "editor/soup.h"
+#include "editor/status_title.h"
+#include "editor/undo.h"
 #include "engine/blocks.h"
 #include "engine/display.h"
 #include "files/step_history.h"
@@ -59,6 +62,15 @@ void installShellHandlers() {
   // the user, as the about screen does.
   setCtrlHotKey(KEY_C, HotKeyWhen::NoRun, copyFieldToClipboard);
   setCtrlHotKey(KEY_V, HotKeyWhen::EditingAndNoRun, pasteFromClipboard);
+  // Undo, redo and a soup change the field under the pointer's feet: as
+  // pasting, only while the editor waits and no run goes on.
+  setCtrlHotKey(KEY_Z, HotKeyWhen::EditingAndNoRun, undoEdit);
+  setCtrlHotKey(KEY_Y, HotKeyWhen::EditingAndNoRun, redoEdit);
+  setCtrlHotKey(KEY_Z, HotKeyWhen::EditingAndNoRun, redoEdit, true);
+  setCtrlHotKey(KEY_R, HotKeyWhen::EditingAndNoRun, randomSoup);
+  setCtrlHotKey(KEY_R, HotKeyWhen::EditingAndNoRun, randomSoupNextDensity, true);
+  setStrokeHandlers(strokeBegins, strokeEnds);
+  platform::setFrameHandler(refreshWindowTitle);
 }
 
 void setMainPalette() {

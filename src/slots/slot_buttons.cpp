@@ -2,6 +2,7 @@
 
 #include "editor/field_redraw.h"
 #include "editor/place_rectangle.h"
+#include "editor/undo.h"
 #include "input/ticks.h"
 #include "life/field.h"
 #include "life/field_sizes.h"
@@ -45,6 +46,7 @@ void pasteFromSlot(int size) {
     fieldBack();
     // Every cell of the rectangle is replaced, dead ones included.
     if (placeSlotRectangle(size, col, row)) {
+      EditScope edit;
       copyCellsIn(patternSlots[k].cells, 4, 40, col, row);
       patternModified = 1;
     }

@@ -12,6 +12,7 @@ namespace {
 uint64_t lastPresentedFrame = 0;
 uint64_t lastPollMicros = 0;
 int waitDepth = 0;
+void (*frameHandler)() = nullptr;
 
 // The most that work between two polls may take: input then acts within it.
 constexpr uint64_t POLL_DUE_MICROS = 1000;
@@ -26,6 +27,7 @@ void pollOnce(bool idle) {
     lastPresentedFrame = frame;
     b.present();
     latchDisplayStart();
+    if (frameHandler) frameHandler();
   }
   // A handler runs "between two instructions" of the main flow: whatever it
   // waits for or polls is its own, not part of the wait it interrupted.
@@ -61,6 +63,8 @@ uint64_t tickStartMicros(uint32_t tick) {
 }
 
 void poll() { pollOnce(waitDepth == 0); }
+
+void setFrameHandler(void (*handler)()) { frameHandler = handler; }
 
 bool pollDue() {
   const Backend& b = currentBackend();

@@ -9,7 +9,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 #include <vector>
+
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
 
 #include "platform/gif/screen_recorder.h"
 #include "platform/platform.h"
@@ -24,6 +29,7 @@ SDL_Texture* frameTexture = nullptr;   // 320x200, streamed from the presenter
 SDL_Texture* scaledTexture = nullptr;  // the frame at a whole-number scale, for the 4:3 stretch
 int scaledFactor = 0;
 bool aspect43 = false;
+std::string shownTitle;  // the title the window has; empty: the one it was opened with
 
 // What the frame on screen was composed from; a frame is only composed and
 // shown again when any of it changed.
@@ -182,10 +188,31 @@ void closeWindow() {
   scaledTexture = frameTexture = nullptr;
   renderer = nullptr;
   theWindow = nullptr;
+  shownTitle.clear();
 }
+
+namespace {
+
+// The program's title, once it changed. In the browser the page's own
+// colonyTitle (web/colony-pre.js) shows it in the bar, when the page has one.
+void showTitle() {
+  if (theWindow == nullptr || windowTitle() == shownTitle) return;
+  shownTitle = windowTitle();
+  SDL_SetWindowTitle(theWindow, shownTitle.c_str());
+#ifdef __EMSCRIPTEN__
+  EM_ASM(
+      {
+        if (Module['colonyTitle']) Module['colonyTitle'](UTF8ToString($0));
+      },
+      shownTitle.c_str());
+#endif
+}
+
+}  // namespace
 
 void presentFrame() {
   recordScreenFrame();
+  showTitle();
   if (renderer == nullptr || !machineChanged()) return;
   lastActivity = now();
   std::memcpy(shown.memory, videoMemory, sizeof shown.memory);
