@@ -2,7 +2,8 @@
 # Renders every piece of assets/music to a WAV file (44100 Hz, 16-bit mono) in a
 # folder, for listening, as the card plays them (through its output stage): the
 # pieces that repeat are written twice round, so that the join can be heard.
-# Prints each piece's length once through, RMS, peak and spectral centroid,
+# Prints each piece's length once through, RMS, peak, largest mean over a second,
+# spectral centroid, power above 4 kHz and the span of its 4-second levels,
 # each file's levels (through sox), and what each OPL emulator costs. Then
 # records a session of the program (tests/e2e/sound_session.txt: the title to
 # its end, a run, the about screen, F3 twice) as session.wav and prints its

@@ -91,11 +91,11 @@ inline double largestSecondMean(const std::vector<int16_t>& s) {
 
 inline double dbfs(double level) { return 20 * std::log10(std::max(level, 1e-9) / 32768.0); }
 
-// The spectral centroid in Hz: the power-weighted mean frequency of 4096-sample
-// frames taken every quarter of a second, Hann-windowed.
-inline double spectralCentroid(const std::vector<int16_t>& s) {
+// The power spectrum of 4096-sample frames taken every quarter of a second,
+// Hann-windowed and summed: bin k stands for k * RATE / 4096 Hz.
+inline std::vector<double> powerSpectrum(const std::vector<int16_t>& s) {
   constexpr size_t N = 4096;
-  double weighted = 0, total = 0;
+  std::vector<double> power(N / 2, 0);
   std::vector<std::complex<double>> a(N);
   for (size_t at = 0; at + N <= s.size(); at += RATE / 4) {
     for (size_t i = 0; i < N; ++i) {
@@ -120,13 +120,54 @@ inline double spectralCentroid(const std::vector<int16_t>& s) {
         }
       }
     }
-    for (size_t k = 1; k < N / 2; ++k) {
-      const double power = std::norm(a[k]);
-      weighted += power * static_cast<double>(k) * RATE / N;
-      total += power;
-    }
+    for (size_t k = 1; k < N / 2; ++k) power[k] += std::norm(a[k]);
+  }
+  return power;
+}
+
+inline double binHz(size_t k) { return static_cast<double>(k) * RATE / 4096; }
+
+// The spectral centroid in Hz: the power-weighted mean frequency.
+inline double spectralCentroid(const std::vector<int16_t>& s) {
+  const std::vector<double> power = powerSpectrum(s);
+  double weighted = 0, total = 0;
+  for (size_t k = 1; k < power.size(); ++k) {
+    weighted += power[k] * binHz(k);
+    total += power[k];
   }
   return total > 0 ? weighted / total : 0;
+}
+
+// The share of the power above `hz`, in dB below the whole.
+inline double powerAboveDb(const std::vector<int16_t>& s, double hz) {
+  const std::vector<double> power = powerSpectrum(s);
+  double above = 0, total = 0;
+  for (size_t k = 1; k < power.size(); ++k) {
+    total += power[k];
+    if (binHz(k) > hz) above += power[k];
+  }
+  return 10 * std::log10(std::max(above, 1e-30) / std::max(total, 1e-30));
+}
+
+// The level (dBFS RMS) of every window of `seconds`, one a second.
+inline std::vector<double> windowLevels(const std::vector<int16_t>& s, double seconds) {
+  std::vector<double> levels;
+  const size_t window = static_cast<size_t>(seconds * RATE);
+  for (size_t at = 0; at + window <= s.size(); at += RATE) {
+    double sum = 0;
+    for (size_t i = at; i < at + window; ++i) sum += static_cast<double>(s[i]) * s[i];
+    levels.push_back(
+        20 * std::log10(std::max(std::sqrt(sum / static_cast<double>(window)), 1e-9) / 32768.0));
+  }
+  return levels;
+}
+
+// How far apart the loudest and the quietest 4-second window lie, in dB.
+inline double loudnessSpan(const std::vector<int16_t>& s) {
+  const std::vector<double> levels = windowLevels(s, 4);
+  if (levels.empty()) return 0;
+  return *std::max_element(levels.begin(), levels.end()) -
+         *std::min_element(levels.begin(), levels.end());
 }
 
 struct OpenedSong {
