@@ -2,8 +2,9 @@
 # Mutation check: applies each mutation of a list (scripts/mutations.txt by
 # default) to a copy of the tree, one at a time, builds it and runs the suite
 # (or the mutation's own ctest regex, or --tests REGEX for all), and prints
-# which mutations the suite lets through. Exit status 1 when any survived or
-# did not apply.
+# which mutations the suite lets through. A mutation whose regex is BUILD is
+# one the build itself must refuse (a compile-time check). Exit status 1 when
+# any survived or did not apply.
 #   scripts/mutate.sh [--list FILE] [--tests REGEX] [--only NAME] [--jobs N]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -43,7 +44,14 @@ while IFS=$'\t' read -r name file expression regex; do
     survivors=$((survivors + 1))
     continue
   fi
-  if ! cmake --build "$work/build" -j"$jobs" >"$work/build.log" 2>&1; then
+  if [ "$regex" = BUILD ]; then
+    if cmake --build "$work/build" -j"$jobs" >"$work/build.log" 2>&1; then
+      echo "SURVIVED     $name (the build took it)"
+      survivors=$((survivors + 1))
+    else
+      echo "killed       $name (the build refused it)"
+    fi
+  elif ! cmake --build "$work/build" -j"$jobs" >"$work/build.log" 2>&1; then
     echo "NO BUILD     $name (see the expression)"
     survivors=$((survivors + 1))
   else

@@ -11,8 +11,8 @@
 #include <utility>
 #include <vector>
 
-#include "editor/editor_screen.h"
 #include "gfx/layout.h"
+#include "res/schemes.h"
 
 namespace {
 
@@ -26,10 +26,11 @@ struct Named {
   bool list;
 };
 
-Point editorButton(int id, int dx, int dy) {
-  for (const layout::Place& p : layout::EDITOR_BUTTONS)
-    if (p.id == id) return {p.x + dx, p.y + dy};
-  std::fprintf(stderr, "layout_points: no editor button %d\n", id);
+// By the picture the user sees, never by the program's id, so that a button
+// whose id leads to another's action fails the scripts that click it.
+Point editorButton(const char* stem, int dx, int dy) {
+  if (const layout::ButtonPicture* p = layout::editorPicture(stem)) return {p->x + dx, p->y + dy};
+  std::fprintf(stderr, "layout_points: no editor picture %s\n", stem);
   std::exit(1);
 }
 
@@ -50,22 +51,22 @@ std::vector<Named> namedPoints() {
 
   // The tall buttons of the right panel are clicked 5 across and 4 down from
   // their corner, the small ones nearer to it.
-  one("RUN_BUTTON", editorButton(RUN_BUTTON, 5, 4));
-  one("STEP_BUTTON", editorButton(STEP_BUTTON, 5, 4));
-  one("BACKSTEP_BUTTON", editorButton(BACKSTEP_BUTTON, 5, 4));
-  one("FILE_BUTTON", editorButton(FILE_BUTTON, 5, 4));
-  one("CLEAR_BUTTON", editorButton(CLEAR_BUTTON, 5, 4));
-  one("CUT_BUTTON", editorButton(CUT_BUTTON, 3, 3));
-  one("PASTE_BUTTON", editorButton(PASTE_BUTTON, 3, 3));
-  one("DESCRIPTION_BUTTON", editorButton(DESCRIPTION_BUTTON, 5, 4));
-  one("EXIT_BUTTON", editorButton(EXIT_BUTTON, 5, 4));
-  one("ABOUT_BUTTON", editorButton(ABOUT_BUTTON, 5, 4));
-  one("SLOWER_BUTTON", editorButton(SLOWER_BUTTON, 3, 4));
-  one("FASTER_BUTTON", editorButton(FASTER_BUTTON, 3, 4));
-  one("CLRS_BUTTON", editorButton(CLRS_BUTTON, 4, 4));
-  one("LARGE_BUTTON", editorButton(LARGE_BUTTON, 3, 4));
-  one("MEDIUM_BUTTON", editorButton(MEDIUM_BUTTON, 3, 4));
-  one("SMALL_BUTTON", editorButton(SMALL_BUTTON, 3, 4));
+  one("RUN_BUTTON", editorButton("run", 5, 4));
+  one("STEP_BUTTON", editorButton("step", 5, 4));
+  one("BACKSTEP_BUTTON", editorButton("backstep", 5, 4));
+  one("FILE_BUTTON", editorButton("file", 5, 4));
+  one("CLEAR_BUTTON", editorButton("clear", 5, 4));
+  one("CUT_BUTTON", editorButton("cut", 3, 3));
+  one("PASTE_BUTTON", editorButton("paste", 3, 3));
+  one("DESCRIPTION_BUTTON", editorButton("psp", 5, 4));
+  one("EXIT_BUTTON", editorButton("exit", 5, 4));
+  one("ABOUT_BUTTON", editorButton("about", 5, 4));
+  one("SLOWER_BUTTON", editorButton("l_scrol", 3, 4));
+  one("FASTER_BUTTON", editorButton("r_scrol", 3, 4));
+  one("CLRS_BUTTON", editorButton("clrs", 4, 4));
+  one("LARGE_BUTTON", editorButton("l", 3, 4));
+  one("MEDIUM_BUTTON", editorButton("m", 3, 4));
+  one("SMALL_BUTTON", editorButton("s", 3, 4));
 
   std::vector<Point> toggles, births, survivals, schemes, rows, slots;
   for (int k = 0; k < 8; ++k) toggles.push_back({TOGGLE_X[k] + 3, TOGGLE_Y[k] + 3});

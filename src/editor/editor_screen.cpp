@@ -27,6 +27,20 @@ void loadPair(Button* button, const char* stem, int x, int y) {
   loadButtonDown(button, name);
 }
 
+// A row's normal face, which gives the button its area, and its pressed face
+// where it has one.
+void loadUp(const EditorButton& b) {
+  char name[48];
+  std::snprintf(name, sizeof name, "%s.img", b.picture->stem);
+  loadButton(&editorButtons[b.id], name, b.picture->x, b.picture->y);
+}
+void loadDown(const EditorButton& b) {
+  if (b.faces != Faces::Both) return;
+  char name[48];
+  std::snprintf(name, sizeof name, "%s.put", b.picture->stem);
+  loadButtonDown(&editorButtons[b.id], name);
+}
+
 void loadDigit(Button* button, const char* stem, int x, int y) {
   loadPair(button, stem, x, y);
   recolourImage(button->upImage, 254, 0);
@@ -56,20 +70,13 @@ void loadEditorButtons() {
   for (int i = 0; i < 4; ++i)
     loadButton(&speedPictures[i], speedNames[i], layout::SPEED_X, layout::SPEED_Y);
 
-  // Buttons 0 to 7 (run, step, exit, back step, clrs, large, medium, small):
-  // their normal pictures, then the pressed ones.
+  // The buttons before the rule panel (run, step, exit, back step, clrs and the
+  // three sizes): their normal pictures, then the pressed ones.
   char name[32];
-  for (const layout::Place& p : layout::EDITOR_BUTTONS) {
-    if (p.id >= FIRST_NEIGHBOUR_BUTTON) continue;
-    std::snprintf(name, sizeof name, "%s.img", p.name);
-    loadButton(&editorButtons[p.id], name, p.x, p.y);
-  }
-  for (const layout::Place& p : layout::EDITOR_BUTTONS) {
-    // clrs is shown as a swatch when off, never pressed.
-    if (p.id >= FIRST_NEIGHBOUR_BUTTON || p.id == CLRS_BUTTON) continue;
-    std::snprintf(name, sizeof name, "%s.put", p.name);
-    loadButtonDown(&editorButtons[p.id], name);
-  }
+  for (const EditorButton& b : editorButtonTable())
+    if (b.picture && b.id < FIRST_NEIGHBOUR_BUTTON) loadUp(b);
+  for (const EditorButton& b : editorButtonTable())
+    if (b.picture && b.id < FIRST_NEIGHBOUR_BUTTON) loadDown(b);
 
   Button& first = editorButtons[FIRST_NEIGHBOUR_BUTTON];
   loadPair(&first, "cell", layout::TOGGLE_X[0], layout::TOGGLE_Y[0]);
@@ -90,8 +97,11 @@ void loadEditorButtons() {
               layout::SURVIVAL_Y);
   }
 
-  for (const layout::Place& p : layout::EDITOR_BUTTONS)
-    if (p.id >= FILE_BUTTON) loadPair(&editorButtons[p.id], p.name, p.x, p.y);
+  for (const EditorButton& b : editorButtonTable()) {
+    if (!b.picture || b.id < FIRST_NEIGHBOUR_BUTTON) continue;
+    loadUp(b);
+    loadDown(b);
+  }
 
   // A scheme missing from the library leaves its slot as it was (black).
   for (int k = 0; k < SCHEME_COUNT; ++k) {

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "editor/editor_buttons.h"
 #include "editor/editor_screen.h"
 #include "editor/field_redraw.h"
 #include "editor/generation.h"
@@ -28,16 +29,11 @@ void startRunMusic() {
   playMusic(size->runSong);
 }
 
-// During a run only the scheme squares, the clrs button and the speed arrows act.
+// During a run only the buttons whose rows say so act (the scheme squares,
+// the clrs button and the speed arrows).
 void takeRunClicks() {
   if (!clickPending) return;
-  for (int id = FIRST_SCHEME_BUTTON; id < FIRST_SCHEME_BUTTON + SCHEME_COUNT; ++id)
-    if (buttonHit(&editorButtons[id])) selectColourScheme(id - FIRST_SCHEME_BUTTON);
-  if (buttonHit(&editorButtons[CLRS_BUTTON])) toggleColourCycling();
-  if (buttonHit(&editorButtons[SLOWER_BUTTON]) && trackButtonPress(&editorButtons[SLOWER_BUTTON]))
-    speedSlower();
-  if (buttonHit(&editorButtons[FASTER_BUTTON]) && trackButtonPress(&editorButtons[FASTER_BUTTON]))
-    speedFaster();
+  takeRunClick();
   clickPending = 0;
 }
 

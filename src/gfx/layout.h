@@ -7,24 +7,36 @@
 // Moving a button is one edit here.
 #pragma once
 
+#include <string_view>
+
 namespace layout {
 
 struct Place {
-  int id;  // the button's index in its panel (editor/editor_screen.h, files/file_selector.cpp)
-  const char* name;  // picture stem ("run" for "run.img" and "run.put")
+  int id;            // the button's index in its panel (files/file_selector.cpp)
+  const char* name;  // picture stem ("load" for "load.img" and "load.put")
   int x, y;
 };
 
-// Editor buttons drawn as pictures, in the order of their ids (38 to 42 with
-// 39 left empty).
-inline constexpr Place EDITOR_BUTTONS[] = {
-    {0, "run", 265, 14},       {1, "step", 265, 27}, {2, "exit", 265, 105},
-    {3, "backstep", 265, 40},  {4, "clrs", 76, 185}, {5, "l", 139, 185},
-    {6, "m", 154, 185},        {7, "s", 169, 185},   {34, "file", 265, 53},
-    {35, "clear", 265, 66},    {36, "cut", 265, 79}, {37, "paste", 288, 79},
-    {38, "about", 265, 1},     {40, "psp", 265, 92}, {41, "l_scrol", 264, 125},
-    {42, "r_scrol", 308, 125},
+// The editor's picture buttons: a picture stem ("run" for "run.img" and
+// "run.put") and its corner. Which button each is and what it does is its row
+// in editor/editor_buttons.cpp.
+struct ButtonPicture {
+  const char* stem;
+  int x, y;
 };
+inline constexpr ButtonPicture EDITOR_PICTURES[] = {
+    {"run", 265, 14},  {"step", 265, 27},  {"exit", 265, 105},    {"backstep", 265, 40},
+    {"clrs", 76, 185}, {"l", 139, 185},    {"m", 154, 185},       {"s", 169, 185},
+    {"file", 265, 53}, {"clear", 265, 66}, {"cut", 265, 79},      {"paste", 288, 79},
+    {"about", 265, 1}, {"psp", 265, 92},   {"l_scrol", 264, 125}, {"r_scrol", 308, 125},
+};
+
+// The picture of that stem, nullptr when the panel has none.
+constexpr const ButtonPicture* editorPicture(std::string_view stem) {
+  for (const ButtonPicture& p : EDITOR_PICTURES)
+    if (p.stem == stem) return &p;
+  return nullptr;
+}
 
 // The neighbour toggles 0..7 around the centre cell, which sits between them.
 inline constexpr int TOGGLE_X[8] = {267, 267, 267, 283, 283, 299, 299, 299};

@@ -27,6 +27,7 @@
 #include "screens/title.h"
 #include "shell/clipboard.h"
 #include "shell/confirm_quit.h"
+#include "shell/main_loop.h"
 #include "shell/open_file.h"
 #include "shell/quick_save.h"
 #include "shell/shutdown.h"
@@ -51,8 +52,9 @@ void endOutOfMemory() {
   quitProgram();
 }
 
-// What the lower layers hand up: the end after OUT OF MEMORY and the hot keys
-// whose work lies above the input layer.
+// What the lower layers hand up: the end after OUT OF MEMORY, the hot keys
+// whose work lies above the input layer and the panel's buttons whose work
+// lies above the editor.
 void installShellHandlers() {
   setOutOfMemoryHandler(endOutOfMemory);
   setHotKey(KEY_F1, HotKeyWhen::EditingAndNoRun, showAbout);
@@ -71,6 +73,7 @@ void installShellHandlers() {
   setCtrlHotKey(KEY_R, HotKeyWhen::EditingAndNoRun, randomSoupNextDensity, true);
   setStrokeHandlers(strokeBegins, strokeEnds);
   platform::setFrameHandler(refreshWindowTitle);
+  bindPanelButtons();
 }
 
 void setMainPalette() {

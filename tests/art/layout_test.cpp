@@ -78,10 +78,12 @@ TEST_F(EditorLayout, EveryButtonHasAnAreaAndThePicturesOfItsPlace) {
     ASSERT_NE(b.upImage, nullptr);
     EXPECT_EQ(b.left + imageWidth(b.upImage), b.right);
   }
-  for (const layout::Place& p : layout::EDITOR_BUTTONS) {
-    SCOPED_TRACE(p.name);
-    EXPECT_EQ(editorButtons[p.id].left, p.x);
-    EXPECT_EQ(editorButtons[p.id].top, p.y);
+  // Each picture at its place, under the id whose row holds it.
+  for (const EditorButton& row : editorButtonTable()) {
+    if (!row.picture) continue;
+    SCOPED_TRACE(row.picture->stem);
+    EXPECT_EQ(editorButtons[row.id].left, row.picture->x);
+    EXPECT_EQ(editorButtons[row.id].top, row.picture->y);
   }
 }
 
@@ -137,9 +139,10 @@ TEST_F(EditorLayout, TheBackgroundShowsTheFieldBlackAndEveryFaceInPlace) {
       ASSERT_EQ(panel.at(x, y), 0) << x << ", " << y;
   // Each picture button's normal face, where the program puts it, and the
   // fastest speed's picture, which the panel shows at start.
-  for (const layout::Place& p : layout::EDITOR_BUTTONS) {
-    const Button& b = editorButtons[p.id];
-    expectShows(panel, pictureOf(b.upImage), b.left, b.top, p.name);
+  for (const EditorButton& row : editorButtonTable()) {
+    if (!row.picture) continue;
+    const Button& b = editorButtons[row.id];
+    expectShows(panel, pictureOf(b.upImage), b.left, b.top, row.picture->stem);
   }
   expectShows(panel, pictureOf(speedPictures[0].upImage), speedPictures[0].left,
               speedPictures[0].top, "100.img");

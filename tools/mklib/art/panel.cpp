@@ -128,8 +128,8 @@ Canvas workPanel() {
   paintText(c, 192, SURVIVAL_Y, "S", col::amber(9), Font::Label);
   vline(c, 198, 180, 194, col::steel(3));
 
-  for (const Place& p : EDITOR_BUTTONS)
-    blit(c, p.name == std::string("clrs") ? colourCyclingButton() : buttonFace(p.name, false), p.x,
+  for (const ButtonPicture& p : EDITOR_PICTURES)
+    blit(c, p.stem == std::string("clrs") ? colourCyclingButton() : buttonFace(p.stem, false), p.x,
          p.y);
   blit(c, speedPicture(100), SPEED_X, SPEED_Y);
   for (int k = 0; k < 8; ++k) blit(c, buttonFace("cell", false), TOGGLE_X[k], TOGGLE_Y[k]);
