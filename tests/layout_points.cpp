@@ -2,8 +2,8 @@
 // a few pixels inside each button, answer, toggle, digit, scheme square, file
 // row and slot, and the field's corner for cell points. Written as bash
 // assignments ("layout_points bash", sourced by tests/e2e/common.bash) and as
-// JSON ("layout_points json", read by tests/e2e/layout_points.py and the web
-// page's test), so that both sides click at one set of places.
+// JSON ("layout_points json", read by tests/e2e/clicks.py, scripts/bench.py
+// and the web page's test), so that all of them click at one set of places.
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
