@@ -3,7 +3,7 @@
 # of them is missing; `deps.sh bench` also those that scripts/bench.sh compares
 # with. Runs as root or through sudo.
 set -euo pipefail
-packages=(build-essential cmake pkg-config git libsdl2-dev libadplug-dev libpng-dev libgif-dev xclip
+packages=(build-essential cmake pkg-config git libsdl2-dev libadplug-dev libpng-dev zlib1g-dev libgif-dev xclip
           clang-format libgtest-dev libbenchmark-dev xvfb xdotool x11-utils imagemagick python3 sox
           clang libclang-rt-14-dev dpkg-dev lintian emscripten node-acorn chromium
           appstream shared-mime-info desktop-file-utils libglib2.0-bin)

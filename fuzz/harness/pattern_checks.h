@@ -2,12 +2,16 @@
 // within the field's limits and whole, and a pattern read back holds the same cells.
 #pragma once
 
+#include <algorithm>
+
 #include "harness.h"
 #include "life/cell_pattern.h"
 
 inline void checkWholePattern(const CellPattern& p) {
-  FUZZ_CHECK(p.width >= 0 && p.width <= MAX_PATTERN_WIDTH);
-  FUZZ_CHECK(p.height >= 0 && p.height <= MAX_PATTERN_HEIGHT);
+  // As it is or turned a quarter, the pattern fits the largest field.
+  FUZZ_CHECK(p.width >= 0 && p.height >= 0);
+  FUZZ_CHECK(std::max(p.width, p.height) <= MAX_PATTERN_WIDTH);
+  FUZZ_CHECK(std::min(p.width, p.height) <= MAX_PATTERN_HEIGHT);
   FUZZ_CHECK(p.live.size() == static_cast<size_t>(p.width) * p.height);
 }
 

@@ -114,7 +114,7 @@ int choose() {
   modifiedBeforeChoice = patternModified;
   const char* entry = visibleNames[selectedRow];
   const char* extension = fileExtensionOf(entry);
-  std::snprintf(chosen, sizeof chosen, "%.8s.%.5s", entry, extension);
+  std::snprintf(chosen, sizeof chosen, "%.8s.%.8s", entry, extension);
   showPatternName(entry);
   if (patternFileKind(extension) == PatternFileKind::Lf)
     std::snprintf(currentFileName, FILE_NAME_BYTES, "%.8s.%.2s", entry, extension);

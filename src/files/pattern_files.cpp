@@ -75,9 +75,10 @@ void reportCloseAfterReading() {
 
 // The cells of a loaded file into the grid at (0, 0), both grids cleared there
 // first, and onto the screen.
-void showCells(const LfPattern& p, int words, int rows) {
+void showCells(const LfPattern& p, int words, int rows, bool wholeGrid = false) {
   blankFieldArea();
-  clearCellRect(0, 0, words, rows);
+  if (wholeGrid) clearCellRect(0, 0, GRID_WORDS, LARGEST_FIELD.rows);
+  else clearCellRect(0, 0, words, rows);
   copyCellsIn(p.cells.data(), words, rows, 0, 0);
   redrawField();
 }
@@ -192,7 +193,7 @@ int loadPattern(const char* name) {
   return takeLoadedPattern(p, closeFailed);
 }
 
-int takeLoadedPattern(const LfPattern& p, bool closeFailed) {
+int takeLoadedPattern(const LfPattern& p, bool closeFailed, bool wholeGrid) {
   fieldOriginCol = 0;
   fieldOriginRow = 0;
   takeHeaderFields(p);
@@ -200,7 +201,7 @@ int takeLoadedPattern(const LfPattern& p, bool closeFailed) {
   fieldSize = p.fieldSize;
   if (p.hasTrailer) takeTrailer(p);
   if (closeFailed) reportCloseAfterReading();
-  else showCells(p, fieldWords, fieldRows);
+  else showCells(p, fieldWords, fieldRows, wholeGrid);
   if (hasDescription()) showDescription();
   patternUnlocked = 1;
   forgetEditHistory();

@@ -51,8 +51,9 @@ int loadPattern(const char* name);
 // (origin 0, header fields, field size, trailer if it has one, the cells, the
 // description window, an empty history). closeFailed: the cells are not shown
 // and the close is reported, as for a file whose close failed. 1, or 8 when a
-// back-step file could not be deleted.
-int takeLoadedPattern(const LfPattern& p, bool closeFailed);
+// back-step file could not be deleted. wholeGrid: the whole grid is cleared
+// first, not only the pattern's field, as for a pattern from another program.
+int takeLoadedPattern(const LfPattern& p, bool closeFailed, bool wholeGrid = false);
 
 // 0 for an empty name or a file that could not be written (or read), else 1.
 int saveStepFile(const char* name);

@@ -8,12 +8,13 @@
 #include "files/file_list.h"
 #include "files/pattern_files.h"
 #include "life/pattern_text.h"
+#include "platform/core/gunzip.h"
 #include "ui/messages.h"
 
 namespace {
 
-// Far beyond any RLE or plaintext text of a pattern that fits the largest
-// field, comments included; a longer file is read no further.
+// Far beyond any text of a pattern that fits the largest field, comments
+// included; a longer file (or one that inflates to more) is read no further.
 constexpr size_t MAX_TEXT_BYTES = 4u << 20;
 
 const char* baseName(const char* path) {
@@ -21,11 +22,22 @@ const char* baseName(const char* path) {
   return slash ? slash + 1 : path;
 }
 
+// The dot before the name's extension: the first one when what follows is an
+// extension the program reads ("GUN.rle.gz"), else the last one.
+const char* extensionDot(const char* base) {
+  const char* first = std::strchr(base, '.');
+  if (first && patternFileKind(first + 1) != PatternFileKind::None) return first;
+  return std::strrchr(base, '.');
+}
+
 PatternFileKind kindOf(const char* path) {
-  const char* dot = std::strrchr(baseName(path), '.');
+  const char* dot = extensionDot(baseName(path));
   return dot ? patternFileKind(dot + 1) : PatternFileKind::None;
 }
 
+// A text pattern file: the name's kind, or for a name of no known kind what
+// its content shows (a macrocell, Life 1.05/1.06 or RLE text); anything else
+// is no pattern file. A gzip file is its inflated content.
 int importText(const char* path, PatternFileKind kind) {
   std::FILE* file = openPatternForReading(path);
   if (!file) return 0;
@@ -40,14 +52,26 @@ int importText(const char* path, PatternFileKind kind) {
     showDiskProblem(REASON_CANNOT_READ);
     return 0;
   }
+  TextRefusal refusal = TextRefusal::None;
+  std::string reason;
+  if (text.size() > MAX_TEXT_BYTES) refusal = TextRefusal::TooLarge;
+  else if (isGzip(text) && !gunzip(std::string(text), MAX_TEXT_BYTES, &text, &reason))
+    refusal = reason.find("larger than") != std::string::npos ? TextRefusal::TooLarge
+                                                              : TextRefusal::NotPattern;
+  if (refusal == TextRefusal::None && kind == PatternFileKind::None) {
+    kind = textKind(text, PatternFileKind::None);
+    // Plaintext is what any text would be taken for: not from its content alone.
+    if (kind == PatternFileKind::Cells) refusal = TextRefusal::NotPattern;
+  }
   TextPattern pattern;
-  TextRefusal refusal =
-      text.size() > MAX_TEXT_BYTES ? TextRefusal::TooLarge : readTextPattern(text, kind, &pattern);
+  if (refusal == TextRefusal::None) refusal = readTextPattern(text, kind, &pattern);
   if (refusal != TextRefusal::None) {
     showDiskProblem(refusalLine(refusal));
     return 0;
   }
-  return takeLoadedPattern(centredPattern(pattern), closeFailed);
+  // The field starts empty: cells of the pattern before do not come back
+  // when the field grows.
+  return takeLoadedPattern(centredPattern(pattern), closeFailed, true);
 }
 
 }  // namespace
@@ -55,21 +79,15 @@ int importText(const char* path, PatternFileKind kind) {
 int openPatternFile(const char* fileName) {
   if (!fileName || fileName[0] == 0) return 0;
   const PatternFileKind kind = kindOf(fileName);
-  switch (kind) {
-    case PatternFileKind::Lf: return loadPattern(fileName);
-    case PatternFileKind::Rle:
-    case PatternFileKind::Cells: return importText(fileName, kind);
-    case PatternFileKind::None: break;
-  }
-  showDiskProblem(REASON_NOT_PATTERN);
-  return 0;
+  if (kind == PatternFileKind::Lf) return loadPattern(fileName);
+  return importText(fileName, kind);
 }
 
 void saveNameFor(const char* fileName, char* name, int bytes) {
   name[0] = 0;
   std::string stem, extension;
   const char* base = baseName(fileName);
-  const char* dot = std::strrchr(base, '.');
+  const char* dot = extensionDot(base);
   if (!dot || kindOf(fileName) == PatternFileKind::None) return;
   // The stem checked as the selector checks a listed name, with ".lf" behind it.
   const std::string asLf = std::string(base, static_cast<size_t>(dot - base)) + ".lf";

@@ -1,5 +1,6 @@
 #include "life/field_convert.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "life/cp866.h"
@@ -77,18 +78,24 @@ std::vector<std::string> descriptionComments(const LfPattern& pattern) {
 }
 
 void setDescription(LfPattern* pattern, const std::vector<std::string>& comments,
-                    std::vector<std::string>* notes) {
+                    std::vector<std::string>* notes, const std::vector<std::string>& closing) {
   bool dropped = false;
   std::vector<std::string> lines;
   for (const std::string& c : comments) wrapInto(toCodePage(c, &dropped), lines);
+  const size_t room =
+      closing.size() < LF_DESCRIPTION_LINES ? LF_DESCRIPTION_LINES - closing.size() : 0;
+  const size_t kept = std::min(lines.size(), room);
+  if (lines.size() > room)
+    notes->push_back("the description keeps the first " + std::to_string(room) + " of " +
+                     std::to_string(lines.size()) + " comment lines");
+  lines.resize(kept);
+  for (const std::string& c : closing)
+    lines.push_back(toCodePage(c, &dropped).substr(0, DESCRIPTION_CHARS));
   std::memset(pattern->description, 0, sizeof pattern->description);
   for (size_t n = 0; n < lines.size() && n < LF_DESCRIPTION_LINES; ++n)
     std::memcpy(pattern->description[n], lines[n].data(), lines[n].size());
   if (dropped)
     notes->push_back("characters without a code page 866 glyph were left out of the description");
-  if (lines.size() > LF_DESCRIPTION_LINES)
-    notes->push_back("the description keeps the first 4 of " + std::to_string(lines.size()) +
-                     " comment lines");
 }
 
 std::string fieldDimensions(int fieldSize) {

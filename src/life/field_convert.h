@@ -21,10 +21,12 @@ std::vector<std::string> descriptionComments(const LfPattern& pattern);
 
 // Fills the four description lines from UTF-8 comment lines: characters mapped
 // to code page 866 (dropped where it has no glyph, control characters too),
-// lines longer than 24 characters wrapped at a space, at most four lines. What
-// had to go is said in *notes. The rest of each 25-byte line is zero.
+// lines longer than 24 characters wrapped at a space, at most four lines. The
+// closing lines (each at most 24 characters) come last, after as many comment
+// lines as leave room for them. What had to go is said in *notes. The rest of
+// each 25-byte line is zero.
 void setDescription(LfPattern* pattern, const std::vector<std::string>& comments,
-                    std::vector<std::string>* notes);
+                    std::vector<std::string>* notes, const std::vector<std::string>& closing = {});
 
 // The rule as an RLE header writes it: B/S or MAP, then ":T64,40" and so on.
 std::string rleRuleText(const LifeRule& rule, int fieldSize);

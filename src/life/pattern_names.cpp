@@ -1,6 +1,7 @@
 #include "life/pattern_names.h"
 
 #include <strings.h>
+#include <cstring>
 
 namespace {
 
@@ -11,10 +12,25 @@ bool nameCharacter(char c) {
 
 }  // namespace
 
+bool compressedExtension(const char* extension) {
+  const size_t n = std::strlen(extension);
+  return n >= 3 && strcasecmp(extension + n - 3, ".gz") == 0;
+}
+
 PatternFileKind patternFileKind(const char* extension) {
-  if (strcasecmp(extension, "lf") == 0) return PatternFileKind::Lf;
-  if (strcasecmp(extension, "rle") == 0) return PatternFileKind::Rle;
-  if (strcasecmp(extension, "cells") == 0) return PatternFileKind::Cells;
+  const bool compressed = compressedExtension(extension);
+  const std::string inner(extension, std::strlen(extension) - (compressed ? 3 : 0));
+  struct Known {
+    const char* extension;
+    PatternFileKind kind;
+  };
+  static const Known KNOWN[] = {
+      {"lf", PatternFileKind::Lf},       {"rle", PatternFileKind::Rle},
+      {"cells", PatternFileKind::Cells}, {"mc", PatternFileKind::Macrocell},
+      {"lif", PatternFileKind::Life},    {"life", PatternFileKind::Life}};
+  for (const Known& k : KNOWN)
+    if (strcasecmp(inner.c_str(), k.extension) == 0)
+      return compressed && k.kind == PatternFileKind::Lf ? PatternFileKind::None : k.kind;
   return PatternFileKind::None;
 }
 

@@ -41,7 +41,12 @@ std::string trim(const std::string& s) {
 // that the description's four lines begin with it wherever the file has it.
 void readHashLine(const std::string& line, CellPattern* p, std::string* oldRule) {
   if (line.size() < 2) return;
+  // "# text", a space after the "#": a comment as some collections write them.
   const char kind = line[1];
+  if (kind == ' ') {
+    p->comments.push_back(trim(line.substr(2)));
+    return;
+  }
   std::string text = line.substr(2);
   if (!text.empty() && text[0] == ' ') text.erase(0, 1);
   while (!text.empty() && isSpace(text.back())) text.pop_back();
@@ -57,6 +62,23 @@ void readHashLine(const std::string& line, CellPattern* p, std::string* oldRule)
   } else if (kind == 'r') {
     *oldRule = trim(text);
   }
+}
+
+// "LifeHistory", "B36/S23History" (any letter case, a ":T…" suffix after it):
+// the rule without "History", and true; false for any other rule.
+bool stripHistory(std::string* rule) {
+  const size_t colon = rule->find(':');
+  std::string body = rule->substr(0, colon);
+  const std::string tail = colon == std::string::npos ? std::string() : rule->substr(colon);
+  const std::string word = "history";
+  if (body.size() < word.size()) return false;
+  for (size_t i = 0; i < word.size(); ++i)
+    if (std::tolower(static_cast<unsigned char>(body[body.size() - word.size() + i])) != word[i])
+      return false;
+  body.erase(body.size() - word.size());
+  while (!body.empty() && (body.back() == '/' || isSpace(body.back()))) body.pop_back();
+  *rule = body + tail;
+  return true;
 }
 
 bool isHeader(const std::string& line) {
@@ -125,9 +147,18 @@ bool parseRle(const std::string& text, CellPattern* pattern, std::string* error)
     break;
   }
 
+  // A LifeHistory file's states A to F: the odd ones (A on, C marked on, E
+  // start on) are live cells, the even ones are history that Colony has no
+  // place for.
+  std::string& ruleHere = !headerRule.empty() ? headerRule : oldRule;
+  const bool history = stripHistory(&ruleHere);
+  p.historyDropped = history;
+
   // Cells land in a scratch field of the largest size; runs beyond it only
   // widen the extent, so that the refusal can name the pattern's size.
-  std::vector<uint8_t> scratch(static_cast<size_t>(MAX_PATTERN_WIDTH) * MAX_PATTERN_HEIGHT, 0);
+  // It is square: a pattern taller than the field may still go on it turned.
+  constexpr int SCRATCH_ROWS = MAX_PATTERN_WIDTH;
+  std::vector<uint8_t> scratch(static_cast<size_t>(MAX_PATTERN_WIDTH) * SCRATCH_ROWS, 0);
   long long x = 0, y = 0, reachX = 0, reachY = 0, count = -1;
   bool ended = false;
   for (; i < lines.size() && !ended; ++i) {
@@ -153,6 +184,12 @@ bool parseRle(const std::string& text, CellPattern* pattern, std::string* error)
         x = 0;
       } else if (c == 'b' || c == '.') {
         x = std::min(RUN_CAP, x + run);
+      } else if (history && c >= 'A' && c <= 'F' && (c - 'A') % 2 == 1) {
+        x = std::min(RUN_CAP, x + run);
+      } else if (history && !(c == 'o' || (c >= 'A' && c <= 'F'))) {
+        *error = "unexpected character '" + std::string(1, c) + "' in the cells of a " +
+                 "LifeHistory pattern, line " + std::to_string(i + 1);
+        return false;
       } else if (isLetter(c)) {
         if (c >= 'p' && c <= 'y' && k + 1 < line.size() && line[k + 1] >= 'A' &&
             line[k + 1] <= 'X') {
@@ -160,7 +197,7 @@ bool parseRle(const std::string& text, CellPattern* pattern, std::string* error)
               "multi-state cells (\"" + line.substr(k, 2) + "\"): Colony's cells have two states";
           return false;
         }
-        if (y < MAX_PATTERN_HEIGHT)
+        if (y < SCRATCH_ROWS)
           for (long long cx = x; cx < std::min<long long>(x + run, MAX_PATTERN_WIDTH); ++cx)
             scratch[static_cast<size_t>(y * MAX_PATTERN_WIDTH + cx)] = 1;
         x = std::min(RUN_CAP, x + run);

@@ -45,10 +45,15 @@ TEST(PatternTextTest, RefusalsAndFields) {
       EXPECT_EQ(p.fieldSize, c.fieldSize) << c.what;
     }
   }
-  // 163 rows of plaintext go on no field.
+  // 163 rows of plaintext go on no field as they are, but turned they do;
+  // 257 by 163 fits neither way.
   std::string tall;
   for (int i = 0; i < 163; ++i) tall += "O\n";
   TextPattern p;
+  EXPECT_EQ(readTextPattern(tall, K::Cells, &p), R::None);
+  EXPECT_TRUE(p.turned);
+  tall.clear();
+  for (int i = 0; i < 163; ++i) tall += std::string(257, 'O') + "\n";
   EXPECT_EQ(readTextPattern(tall, K::Cells, &p), R::TooLarge);
   EXPECT_STREQ(refusalLine(R::TooLarge), "PATTERN TOO LARGE");
   EXPECT_STREQ(refusalLine(R::RuleNotSupported), "RULE NOT SUPPORTED");

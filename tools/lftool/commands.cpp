@@ -1,5 +1,6 @@
 #include "commands.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
@@ -12,15 +13,17 @@
 #include <signal.h>
 #include <unistd.h>
 
-#include "field_run.h"
 #include "file_io.h"
 #include "gif_render.h"
 #include "life/field_convert.h"
+#include "life/identify.h"
 #include "life/lf_codec.h"
 #include "life/pattern_names.h"
+#include "life/pattern_text.h"
 #include "life/plaintext.h"
 #include "life/rle.h"
 #include "life/rule_text.h"
+#include "platform/core/gunzip.h"
 #include "platform/library_path.h"
 
 namespace {
@@ -30,23 +33,30 @@ constexpr int EXIT_NOT_WRITTEN = 1;
 constexpr int EXIT_INTERRUPTED = 130;
 
 const char USAGE[] =
-    "usage: lftool info FILE.lf\n"
-    "       lftool step FILE.lf N -o OUT.lf\n"
-    "       lftool to-rle FILE.lf [-o OUT.rle]\n"
+    "usage: lftool info FILE\n"
+    "       lftool step FILE N -o OUT.lf\n"
+    "       lftool identify FILE [--json]\n"
+    "       lftool to-rle FILE [-o OUT.rle]\n"
+    "       lftool to-cells FILE [-o OUT.cells]\n"
+    "       lftool gif FILE N -o OUT.gif [--scale K] [--delay MS]\n"
     "       lftool from-rle FILE.rle -o OUT.lf [--size large|medium|small] [--scheme 0-15]\n"
-    "       lftool to-cells FILE.lf [-o OUT.cells]\n"
-    "       lftool from-cells FILE.cells -o OUT.lf [--size large|medium|small] [--rule RULE]\n"
-    "                         [--scheme 0-15]\n"
-    "       lftool gif FILE.lf N -o OUT.gif [--scale K] [--delay MS]\n"
+    "       lftool from-mc FILE.mc -o OUT.lf [--size ...] [--scheme 0-15]\n"
+    "       lftool from-lif FILE.lif -o OUT.lf [--size ...] [--scheme 0-15]\n"
+    "       lftool from-cells FILE.cells -o OUT.lf [--size ...] [--rule RULE] [--scheme 0-15]\n"
     "       lftool --help | --version\n"
-    "OUT may be - for standard output. A long step shows its progress on a terminal;\n"
+    "FILE is a pattern in any format lftool reads: .lf, RLE, plaintext, macrocell,\n"
+    "Life 1.05/1.06, each also gzip-compressed (.rle.gz ...). OUT may be - for\n"
+    "standard output. A long step or identify shows its progress on a terminal;\n"
     "Ctrl+C ends it without writing anything.\n";
 
 struct Invocation {
   std::string command;
   std::vector<std::string> positional;
   std::map<std::string, std::string> options;  // "-o", "--size", "--rule", "--scheme"
+  std::set<std::string> flags;                 // "--json"
 };
+
+constexpr int DEFAULT_SCHEME = 11;  // the editor's own start scheme
 
 int usageError(const std::string& reason) {
   std::fprintf(stderr, "lftool: %s\n%s", reason.c_str(), USAGE);
@@ -100,14 +110,79 @@ int emitText(const Invocation& inv, const std::string& text) {
   return writeOutput(out != inv.options.end() ? out->second : "-", text);
 }
 
+// A gzip file's content is what it holds inflated.
+constexpr size_t MAX_INFLATED_BYTES = 64u << 20;
+
+bool readPatternBytes(const std::string& path, std::string* bytes, std::string* reason) {
+  if (!readWholeFile(path, bytes, reason)) return false;
+  if (isGzip(*bytes)) {
+    std::string inflated;
+    if (!gunzip(*bytes, MAX_INFLATED_BYTES, &inflated, reason)) return false;
+    *bytes = std::move(inflated);
+  }
+  return true;
+}
+
+// The kind the name says, from the dot before its extension ("gun.rle.gz").
+PatternFileKind kindOfName(const std::string& path) {
+  const size_t slash = path.rfind('/');
+  const std::string base = slash == std::string::npos ? path : path.substr(slash + 1);
+  const size_t first = base.find('.'), last = base.rfind('.');
+  if (first == std::string::npos) return PatternFileKind::None;
+  const PatternFileKind kind = patternFileKind(base.c_str() + first + 1);
+  if (kind != PatternFileKind::None) return kind;
+  // "lf.gz" is no kind a save may replace, but lftool reads it all the same.
+  if (base.compare(first, std::string::npos, ".lf.gz") == 0 ||
+      base.compare(first, std::string::npos, ".LF.gz") == 0)
+    return PatternFileKind::Lf;
+  return patternFileKind(base.c_str() + last + 1);
+}
+
+struct TextChoices {
+  int requestedSize = -1;
+  std::string plainRule;
+  int scheme = DEFAULT_SCHEME;
+};
+
+// A text pattern as a new .lf, at the field's top-left, the notes on stderr.
+bool textToLf(const std::string& path, const std::string& text, PatternFileKind kind,
+              const TextChoices& choices, LfPattern* pattern) {
+  TextPattern t;
+  TextOptions options;
+  options.requestedSize = choices.requestedSize;
+  options.plainRule = choices.plainRule;
+  if (readTextPattern(text, kind, &t, options) != TextRefusal::None) {
+    refuse(path, t.reason);
+    return false;
+  }
+  std::vector<std::string> notes = t.notes;
+  LfPattern p = cornerPattern(t, &notes);
+  p.colourScheme = static_cast<int16_t>(choices.scheme);
+  p.colourCycling = 1;
+  p.hasTrailer = true;
+  for (const std::string& n : notes) note(path, n);
+  *pattern = std::move(p);
+  return true;
+}
+
+// Any pattern file: .lf by its name (or, for a name of no known kind, by its
+// layout), else the text formats, each perhaps gzip-compressed. A text
+// pattern goes on its field as from-rle puts it there.
 bool loadLf(const std::string& path, LfPattern* pattern) {
   std::string bytes, reason;
-  if (!readWholeFile(path, &bytes, &reason) ||
-      !decodeLf(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), pattern, &reason)) {
+  if (!readPatternBytes(path, &bytes, &reason)) {
     refuse(path, reason);
     return false;
   }
-  return true;
+  const PatternFileKind kind = kindOfName(path);
+  const auto* data = reinterpret_cast<const uint8_t*>(bytes.data());
+  if (kind == PatternFileKind::Lf) {
+    if (decodeLf(data, bytes.size(), pattern, &reason)) return true;
+    refuse(path, reason);
+    return false;
+  }
+  if (kind == PatternFileKind::None && decodeLf(data, bytes.size(), pattern, &reason)) return true;
+  return textToLf(path, bytes, kind, TextChoices{}, pattern);
 }
 
 std::string lfBytes(const LfPattern& pattern) {
@@ -157,12 +232,16 @@ int runInfo(const Invocation& inv) {
   return writeStandardOutput(out);
 }
 
+// A count of generations, 0 to 2^63.
 bool parseGenerations(const std::string& text, uint64_t* n) {
-  if (text.empty() || text.size() > 18) return false;
+  constexpr uint64_t MOST = uint64_t{1} << 63;
+  if (text.empty() || text.size() > 19) return false;
   uint64_t v = 0;
   for (char c : text) {
     if (c < '0' || c > '9') return false;
-    v = v * 10 + static_cast<uint64_t>(c - '0');
+    const uint64_t digit = static_cast<uint64_t>(c - '0');
+    if (v > (MOST - digit) / 10) return false;
+    v = v * 10 + digit;
   }
   *n = v;
   return true;
@@ -172,18 +251,29 @@ volatile std::sig_atomic_t interrupted = 0;
 void onInterrupt(int) { interrupted = 1; }
 
 // Progress on standard error, when a person watches it: the generations done
-// in tenths of a per cent at most.
+// in tenths of a per cent at most (or, with no end known, the count alone).
 struct Progress {
+  const char* what = "step";
   bool shown = false;
-  uint64_t total = 0;
+  uint64_t total = 0;  // 0: not known
   int lastTenth = -1;
+  uint64_t lastDone = 0;
   void operator()(uint64_t done) {
-    const int tenth = static_cast<int>(done * 1000 / total);
-    if (tenth == lastTenth) return;
-    lastTenth = tenth;
-    std::fprintf(stderr, "\rlftool: step: %llu of %llu generations (%d.%d%%)",
-                 static_cast<unsigned long long>(done), static_cast<unsigned long long>(total),
-                 tenth / 10, tenth % 10);
+    if (total == 0) {
+      if (done - lastDone < 65536) return;
+      lastDone = done;
+      std::fprintf(stderr, "\rlftool: %s: %llu generations", what,
+                   static_cast<unsigned long long>(done));
+    } else {
+      const uint64_t perMille = total >= 1000 ? total / 1000 : 0;
+      const int tenth = static_cast<int>(
+          std::min<uint64_t>(1000, perMille > 0 ? done / perMille : done * 1000 / total));
+      if (tenth == lastTenth) return;
+      lastTenth = tenth;
+      std::fprintf(stderr, "\rlftool: %s: %llu of %llu generations (%d.%d%%)", what,
+                   static_cast<unsigned long long>(done), static_cast<unsigned long long>(total),
+                   tenth / 10, tenth % 10);
+    }
     std::fflush(stderr);
     shown = true;
   }
@@ -195,42 +285,73 @@ struct Progress {
 
 constexpr uint64_t PROGRESS_FROM = 100000;  // generations; shorter runs end before anyone waits
 
+// Ctrl+C (or a termination) sets `interrupted` while the work runs; the
+// handlers before are back afterwards.
+struct InterruptWatch {
+  struct sigaction oldInt {
+  }, oldTerm{};
+  InterruptWatch() {
+    struct sigaction action {};
+    action.sa_handler = onInterrupt;
+    sigemptyset(&action.sa_mask);
+    interrupted = 0;
+    sigaction(SIGINT, &action, &oldInt);
+    sigaction(SIGTERM, &action, &oldTerm);
+  }
+  ~InterruptWatch() {
+    sigaction(SIGINT, &oldInt, nullptr);
+    sigaction(SIGTERM, &oldTerm, nullptr);
+  }
+};
+
+int reportInterrupted(const std::string& file, uint64_t reached) {
+  std::fprintf(stderr, "lftool: %s: interrupted after %llu generations; nothing written\n",
+               file.c_str(), static_cast<unsigned long long>(reached));
+  return EXIT_INTERRUPTED;
+}
+
 int runStep(const Invocation& inv) {
   const std::string& file = inv.positional[0];
   uint64_t generations = 0;
   if (!parseGenerations(inv.positional[1], &generations))
-    return usageError("\"" + inv.positional[1] + "\" is not a number of generations");
+    return usageError("\"" + inv.positional[1] + "\" is not a number of generations (0 to 2^63)");
   LfPattern p;
   if (!loadLf(file, &p)) return EXIT_BAD_INPUT;
-  // Ctrl+C (or a termination) ends the run between two generations, before
-  // anything is written; once the writing has begun it is finished.
-  struct sigaction action {
-  }, oldInt{}, oldTerm{};
-  action.sa_handler = onInterrupt;
-  sigemptyset(&action.sa_mask);
-  sigaction(SIGINT, &action, &oldInt);
-  sigaction(SIGTERM, &action, &oldTerm);
+  // The run ends between two generations, before anything is written; once
+  // the writing has begun it is finished.
+  InterruptWatch watch;
   Progress progress;
   progress.total = generations;
   const bool watched = generations >= PROGRESS_FROM && isatty(STDERR_FILENO);
   uint64_t reached = 0;
-  const bool finished = runGenerations(&p, generations, [&](uint64_t done) {
+  // Once the field repeats, the rest of the way is the cycle's arithmetic.
+  const bool finished = advancePattern(&p, generations, [&](uint64_t done) {
     reached = done;
     if (watched) progress(done);
     return interrupted == 0;
   });
   progress.clear();
-  int status;
-  if (!finished) {
-    std::fprintf(stderr, "lftool: %s: interrupted after %llu generations; nothing written\n",
-                 file.c_str(), static_cast<unsigned long long>(reached));
-    status = EXIT_INTERRUPTED;
-  } else {
-    status = writeOutput(inv.options.at("-o"), lfBytes(p));
-  }
-  sigaction(SIGINT, &oldInt, nullptr);
-  sigaction(SIGTERM, &oldTerm, nullptr);
-  return status;
+  if (!finished) return reportInterrupted(file, reached);
+  return writeOutput(inv.options.at("-o"), lfBytes(p));
+}
+
+int runIdentify(const Invocation& inv) {
+  const std::string& file = inv.positional[0];
+  LfPattern p;
+  if (!loadLf(file, &p)) return EXIT_BAD_INPUT;
+  InterruptWatch watch;
+  Progress progress;
+  progress.what = "identify";
+  const bool watched = isatty(STDERR_FILENO);
+  const CycleFacts facts = findCycle(p, CYCLE_SEARCH_LIMIT, [&](uint64_t done) {
+    if (watched) progress(done);
+    return interrupted == 0;
+  });
+  progress.clear();
+  if (facts.outcome == CycleFacts::Outcome::Stopped)
+    return reportInterrupted(file, facts.generation);
+  return writeStandardOutput((inv.flags.count("--json") ? cycleJson(facts) : cycleLine(facts)) +
+                             "\n");
 }
 
 int runToText(const Invocation& inv, bool rle) {
@@ -244,42 +365,27 @@ int runToText(const Invocation& inv, bool rle) {
   return emitText(inv, writeCells(cells));
 }
 
-int runFromText(const Invocation& inv, bool rle) {
+int runFromText(const Invocation& inv, PatternFileKind kind) {
   const std::string& file = inv.positional[0];
-  int requested = -1;
+  TextChoices choices;
   if (const auto s = inv.options.find("--size"); s != inv.options.end()) {
-    requested = fieldSizeFromName(s->second);
-    if (requested < 0)
+    choices.requestedSize = fieldSizeFromName(s->second);
+    if (choices.requestedSize < 0)
       return usageError("--size is large, medium or small, not \"" + s->second + "\"");
   }
-  int scheme = 11;  // the editor's own start scheme
   if (const auto s = inv.options.find("--scheme"); s != inv.options.end()) {
     const std::string& v = s->second;
     if (v.empty() || v.size() > 2 || v.find_first_not_of("0123456789") != std::string::npos ||
         std::stoi(v) > 15)
       return usageError("--scheme is a colour scheme 0 to 15, not \"" + v + "\"");
-    scheme = std::stoi(v);
+    choices.scheme = std::stoi(v);
   }
+  if (const auto r = inv.options.find("--rule"); r != inv.options.end())
+    choices.plainRule = r->second;
   std::string text, reason;
-  if (!readWholeFile(file, &text, &reason)) return refuse(file, reason);
-  CellPattern cells;
-  if (!(rle ? parseRle(text, &cells, &reason) : parseCells(text, &cells, &reason)))
-    return refuse(file, reason);
-
-  std::string ruleText = rle ? cells.ruleText : "B3/S23";
-  if (!rle)
-    if (const auto r = inv.options.find("--rule"); r != inv.options.end()) ruleText = r->second;
-  RuleText rule;
-  rule.rule = conwayRule();
-  if (!ruleText.empty() && !parseRuleText(ruleText, &rule, &reason)) return refuse(file, reason);
-
-  std::vector<std::string> notes;
-  int fieldSize = 0;
-  if (!chooseFieldSize(cells.width, cells.height, requested, rule, &fieldSize, &reason, &notes))
-    return refuse(file, reason);
-  LfPattern p = fieldOfCells(cells, fieldSize, rule.rule, scheme);
-  setDescription(&p, cells.comments, &notes);
-  for (const std::string& n : notes) note(file, n);
+  if (!readPatternBytes(file, &text, &reason)) return refuse(file, reason);
+  LfPattern p;
+  if (!textToLf(file, text, kind, choices, &p)) return EXIT_BAD_INPUT;
   return writeOutput(inv.options.at("-o"), lfBytes(p));
 }
 
@@ -328,6 +434,7 @@ struct CommandShape {
   size_t positional;
   std::set<std::string> options;
   bool needsOutput;
+  std::set<std::string> flags = {};  // options without a value
 };
 
 const std::map<std::string, CommandShape>& commandShapes() {
@@ -338,7 +445,10 @@ const std::map<std::string, CommandShape>& commandShapes() {
       {"from-rle", {1, {"-o", "--size", "--scheme"}, true}},
       {"to-cells", {1, {"-o"}, false}},
       {"from-cells", {1, {"-o", "--size", "--rule", "--scheme"}, true}},
+      {"from-mc", {1, {"-o", "--size", "--scheme"}, true}},
+      {"from-lif", {1, {"-o", "--size", "--scheme"}, true}},
       {"gif", {2, {"-o", "--scale", "--delay"}, true}},
+      {"identify", {1, {}, false, {"--json"}}},
   };
   return shapes;
 }
@@ -362,6 +472,10 @@ int lftoolMain(int argc, char** argv) {
   for (int i = 2; i < argc; ++i) {
     const std::string arg = argv[i];
     if (arg.size() > 1 && arg[0] == '-' && !(arg[1] >= '0' && arg[1] <= '9')) {
+      if (shape->second.flags.count(arg) != 0) {
+        inv.flags.insert(arg);
+        continue;
+      }
       if (shape->second.options.count(arg) == 0)
         return usageError("option " + arg + " does not belong to " + inv.command);
       if (i + 1 >= argc) return usageError("option " + arg + " needs a value");
@@ -377,9 +491,12 @@ int lftoolMain(int argc, char** argv) {
     return usageError(inv.command + " needs -o OUT");
   if (inv.command == "info") return runInfo(inv);
   if (inv.command == "step") return runStep(inv);
+  if (inv.command == "identify") return runIdentify(inv);
   if (inv.command == "to-rle") return runToText(inv, true);
-  if (inv.command == "from-rle") return runFromText(inv, true);
   if (inv.command == "to-cells") return runToText(inv, false);
   if (inv.command == "gif") return runGif(inv);
-  return runFromText(inv, false);
+  if (inv.command == "from-rle") return runFromText(inv, PatternFileKind::Rle);
+  if (inv.command == "from-mc") return runFromText(inv, PatternFileKind::Macrocell);
+  if (inv.command == "from-lif") return runFromText(inv, PatternFileKind::Life);
+  return runFromText(inv, PatternFileKind::Cells);
 }
