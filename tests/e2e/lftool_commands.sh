@@ -51,6 +51,39 @@ expect_out "field: medium, 128x81 cells"
 run 0 to-rle "$work/vn.lf"
 grep -q '^x = 128, y = 81, rule = MAP[A-Za-z0-9+/]\{86\}:T128,81$' "$work/out" || fail "no MAP rule for a masked rule"
 
+# The other formats, compressed or not, by every command that reads a pattern.
+printf '[M2] (by hand)\n#R B3/S23\n#C A glider\n.*$..*$***$\n4 1 0 0 0\n' >"$work/glider.mc"
+gzip -c "$work/glider.mc" >"$work/glider.mc.gz"
+printf '#Life 1.05\n#D Blinker\n#N\n#P -1 0\n***\n' >"$work/blinker.lif"
+printf '#Life 1.06\n0 0\n1 0\n0 1\n1 1\n' >"$work/block.life"
+run 0 identify "$work/glider.mc.gz"
+expect_out "spaceship, period 4, moves (1,1)"
+run 0 identify "$work/blinker.lif" --json
+expect_out '{"kind": "oscillator", "generation": 0, "period": 2, "dx": 0, "dy": 0, "line": "oscillator, period 2"}'
+run 0 identify "$work/block.life"
+expect_out "still life"
+run 0 identify "$work/glider.lf"
+expect_out "spaceship, period 4, moves (1,1)"
+run 0 from-mc "$work/glider.mc.gz" -o "$work/fromgz.lf"
+cmp -s <(tail -c +140 "$work/fromgz.lf") <(tail -c +140 "$work/glider.lf") || fail "from-mc of the .mc.gz is not the glider"
+run 0 from-lif "$work/blinker.lif" -o "$work/blinker.lf"
+run 0 info "$work/blinker.lf"
+expect_out "  Blinker"
+run 0 to-rle "$work/glider.mc"
+expect_out "x = 64, y = 40, rule = B3/S23:T64,40"
+run 0 step "$work/glider.mc" 1000000000000 -o "$work/far.lf"
+cmp -s <(tail -c +140 "$work/far.lf") <(tail -c +140 "$work/glider.lf") || fail "10^12 generations of the glider are not where it began"
+run 0 gif "$work/blinker.lif" 2 -o "$work/blinker.gif"
+printf 'x = 72, y = 48, rule = B3/S23:T72,48\no!\n' >"$work/torus.rle"
+run 0 info "$work/torus.rle"
+expect_out "  TORUS 72X48 ON 128X81"
+expect_err "note: the rule's topology :T72,48 is not this field; the pattern runs on the 128x81 torus"
+printf 'not a pattern\n' >"$work/notes.txt"
+run 2 info "$work/notes.txt"
+printf 'x = 3\x1f\x8b' | gzip -c | head -c 20 >"$work/torn.rle.gz"
+run 2 info "$work/torn.rle.gz"
+expect_err "damaged gzip data"
+
 # Bad input: status 2, "lftool: FILE: reason", nothing written.
 head -c 100 /dev/zero >"$work/short.lf"
 run 2 info "$work/short.lf"
@@ -101,7 +134,7 @@ run 2 info "$work/glider.lf" -o "$work/x"
 expect_err "option -o does not belong to info"
 expect_absent "$work/x.lf"
 run 0 --help
-expect_out "usage: lftool info FILE.lf"
+expect_out "usage: lftool info FILE"
 run 0 --version
 expect_out "lftool $(sed -n 's/^project(colony VERSION \([0-9.]*\).*/\1/p' "$source/CMakeLists.txt")"
 

@@ -4,7 +4,8 @@
 # stays as it was); "-o -" writes to standard output, and a standard output
 # that cannot take the text is a failure (status 1); a long step shows its
 # progress on a terminal, not elsewhere, and Ctrl+C ends it with nothing
-# written; a name that the file selector would not list gets a note; a name
+# written (a pattern that repeats is stepped by its cycle, so that one takes
+# a rule that churns); a name that the file selector would not list gets a note; a name
 # line (#N) after four comment lines still heads the description.
 set -uo pipefail
 source "$(dirname "$0")/common.bash"
@@ -28,6 +29,12 @@ conway = dict(neighbours=(1,) * 8, birth=(0, 0, 0, 1, 0, 0, 0, 0, 0), survival=(
 glider = lf_bytes(0, cells=glider_cells, **conway)
 rle = b"#C one\n#C two\n#C three\n#C four\n#N Glider\nx = 3, y = 3, rule = B3/S23\nbo$2bo$3o!\n"
 inputs = {"G.lf": glider, "g.rle": rle}
+# A Seeds soup (B2/S) on the small field: it churns far longer than any
+# test waits before it repeats, so a step of it cannot take the cycle's short cut.
+import random
+random.seed(5)
+seeds = lf_bytes(2, cells={(x, y) for x in range(40, 80) for y in range(40, 80) if random.random() < 0.3},
+                 neighbours=(1,) * 8, birth=(0, 0, 1, 0, 0, 0, 0, 0, 0), survival=(0,) * 9)
 
 def stepped(n):
     """GLIDER.lf after n generations, as lftool writes it into a file."""
@@ -60,9 +67,10 @@ def full_stdout(args):
 def with_terminal(args, interrupt=False):
     """lftool with its standard error on a terminal (a pseudo-terminal of our
     own); with interrupt, Ctrl+C's signal as soon as the progress shows."""
-    folder = os.path.join(work, "tty-%d" % interrupt)
+    folder = os.path.join(work, "tty-%d-%s" % (interrupt, args[-1]))
     os.makedirs(folder)
     write(os.path.join(folder, "G.lf"), glider)
+    write(os.path.join(folder, "S.lf"), seeds)
     master, slave = pty.openpty()
     p = subprocess.Popen([lftool] + args, cwd=folder, stdout=subprocess.DEVNULL, stderr=slave)
     os.close(slave)
@@ -136,11 +144,14 @@ if terminal:
     code, seen, left = terminal
     check(code == 0 and "of 300000 generations" in seen, "a long step shows its progress on a terminal: %r" % seen[-200:])
     check("T.lf" in left, "and writes its file")
-    plain = subprocess.run([lftool, "step", "G.lf", "300000", "-o", "U.lf"], cwd=os.path.join(work, "tty-0"),
+    plain = subprocess.run([lftool, "step", "G.lf", "300000", "-o", "U.lf"], cwd=os.path.join(work, "tty-0-T.lf"),
                            stderr=subprocess.PIPE)
     check(plain.returncode == 0 and plain.stderr == b"", "not on a file or pipe: %r" % plain.stderr)
-    code, seen, left = with_terminal(["step", "G.lf", "1000000000000", "-o", "C.lf"], interrupt=True)
+    code, seen, left = with_terminal(["step", "S.lf", "1000000000000", "-o", "C.lf"], interrupt=True)
     check(code == 130 and "nothing written" in seen, "Ctrl+C ends a long step with status 130: %d %r" % (code, seen[-200:]))
-    check(left == ["G.lf"], "and leaves no output, whole or partial: %r" % left)
+    check(left == ["G.lf", "S.lf"], "and leaves no output, whole or partial: %r" % left)
+    # The glider repeats at once: a step of 10^12 generations of it is over at once.
+    code, seen, left = with_terminal(["step", "G.lf", "1000000000000", "-o", "F.lf"])
+    check(code == 0 and "F.lf" in left, "10^12 generations of a glider by its cycle: %d %r" % (code, seen[-200:]))
 finish_table(skipped)
 PY
