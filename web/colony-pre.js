@@ -127,3 +127,10 @@ Module['writePlayFile'] = function (name, bytes) {
   FS.writeFile(COLONY_PLAY + '/' + name, bytes);
   colonyChanged();
 };
+
+// The program's status line, the text its window's title has on the desktop
+// (name, generation, population), as the heading of the page's bar.
+Module['colonyTitle'] = function (text) {
+  var heading = document.getElementById('title');
+  if (heading) heading.textContent = text;
+};

@@ -175,7 +175,8 @@ find_window() {
   local _
   win="" no_window="none showed in 60 s"
   for _ in $(seq 600); do
-    win=$(xdotool search --onlyvisible --name '^Colony( |$)' 2>/dev/null | head -1)
+    # By its class: the title is the program's status line.
+    win=$(xdotool search --onlyvisible --classname '^colony' 2>/dev/null | head -1)
     [ -n "$win" ] && break
     if [ -n "${program_pid:-}" ] && ! kill -0 "$program_pid" 2>/dev/null; then
       no_window="the program ended"

@@ -153,6 +153,10 @@ if [ -x "$build/colony" ] && [ -e "$build/lib.lib" ]; then
     point 100 80
     sleep 0.5
     compare_with_screenshot "$work/editor" colony-000.png
+    # The status line in the window's title.
+    title=$(xprop -id "$win" _NET_WM_NAME 2>/dev/null | sed -n 's/^_NET_WM_NAME(UTF8_STRING) = "\(.*\)"$/\1/p')
+    [ "$title" = "Colony — untitled — generation 0 — population 0" ] ||
+      fail "editor: the window's title is '$title', not the status line"
     stop_program 1
   fi
   # Closing the window ends the editor as F10 does: status 1, the banner.

@@ -7,6 +7,7 @@
 #include "editor/rule_panel.h"
 #include "engine/blocks.h"
 #include "input/input_layer.h"
+#include "input/keyboard.h"
 
 namespace {
 
@@ -286,6 +287,92 @@ TEST_F(DispatchTest, CellsAreEditedOnlyInsideTheFieldAndWhileEditingIsOn) {
     harness::drain();
     EXPECT_EQ(patternModified == 1, c.toggles) << c.size << " " << c.x << "," << c.y;
   }
+}
+
+int undoCount = 0, redoCount = 0, copyCount = 0;
+void countUndo() { ++undoCount; }
+void countRedo() { ++redoCount; }
+void countCopy() { ++copyCount; }
+
+TEST_F(DispatchTest, CtrlKeysActWithShiftAsHeldAndAsAllowed) {
+  setCtrlHotKey(KEY_Z, HotKeyWhen::EditingAndNoRun, countUndo);
+  setCtrlHotKey(KEY_Z, HotKeyWhen::EditingAndNoRun, countRedo, true);
+  setCtrlHotKey(KEY_C, HotKeyWhen::NoRun, countCopy);
+  undoCount = redoCount = copyCount = 0;
+  struct Step {
+    std::initializer_list<uint8_t> modifierBytes;  // through the keyboard hook
+    int key;
+    int undo, redo, copy;
+    int16_t keyPressed;
+  } steps[] = {
+      {{0x1D}, KEY_Z, 1, 0, 0, 0},        // Ctrl+Z
+      {{0x2A}, KEY_Z, 1, 1, 0, 0},        // Ctrl+Shift+Z
+      {{}, KEY_C, 1, 1, 1, 0},            // Ctrl+Shift+C: as Ctrl+C
+      {{0xAA, 0x36}, KEY_Z, 1, 2, 1, 0},  // the right Shift too
+      {{0xB6, 0x9D}, KEY_Z, 1, 2, 1, 1},  // both let go: a key like any other
+  };
+  for (const Step& s : steps) {
+    for (uint8_t b : s.modifierBytes) keyboardInterruptHandler(b);
+    keyPressed = 0;
+    key(static_cast<uint8_t>(s.key));
+    EXPECT_EQ(undoCount, s.undo) << s.key;
+    EXPECT_EQ(redoCount, s.redo) << s.key;
+    EXPECT_EQ(copyCount, s.copy) << s.key;
+    EXPECT_EQ(keyPressed, s.keyPressed) << s.key;
+  }
+  keyboardInterruptHandler(0x1D);
+  runStopRequested = 0;
+  key(KEY_Z);
+  editEnabled = 0;
+  runStopRequested = 1;
+  key(KEY_Z);
+  EXPECT_EQ(undoCount, 1) << "refused during a run and while editing is off";
+  keyboardInterruptHandler(0x9D);
+  setCtrlHotKey(KEY_Z, HotKeyWhen::EditingAndNoRun, nullptr);
+  setCtrlHotKey(KEY_Z, HotKeyWhen::EditingAndNoRun, nullptr, true);
+  setCtrlHotKey(KEY_C, HotKeyWhen::NoRun, nullptr);
+}
+
+int strokesBegun = 0, strokesEnded = 0;
+void strokeBegun() { ++strokesBegun; }
+void strokeEnded() { ++strokesEnded; }
+
+TEST_F(DispatchTest, AStrokeIsToldFromItsFirstCellToTheRelease) {
+  setStrokeHandlers(strokeBegun, strokeEnded);
+  fieldSize = LargeCells;
+  struct Case {
+    const char* what;
+    void (*gesture)();
+    int begun, ended;
+  } cases[] = {
+      {"a click", [] { harness::click(30, 30); }, 1, 1},
+      {"a drag over three cells",
+       [] {
+         harness::move(6, 11);
+         harness::button(0, true);
+         harness::move(10, 11);
+         harness::move(14, 11);
+         harness::button(0, false);
+       },
+       1, 1},
+      {"a press outside that drags in",
+       [] {
+         harness::move(290, 11);
+         harness::button(0, true);
+         harness::move(250, 11);
+         harness::button(0, false);
+       },
+       1, 1},
+      {"a click beside the field", [] { harness::click(290, 60); }, 0, 0},
+  };
+  for (const Case& c : cases) {
+    strokesBegun = strokesEnded = 0;
+    c.gesture();
+    harness::drain();
+    EXPECT_EQ(strokesBegun, c.begun) << c.what;
+    EXPECT_EQ(strokesEnded, c.ended) << c.what;
+  }
+  setStrokeHandlers(nullptr, nullptr);
 }
 
 }  // namespace

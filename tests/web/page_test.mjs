@@ -204,6 +204,10 @@ try {
                                                  places.FIELD_Y1 + places.LARGE_CELL_PIXELS * r + 1);
     await move(150, 60);
     await showing('drawn.png');
+    // The window's title, the status line, heads the bar.
+    const heading = await page.$eval('#title', (e) => e.textContent);
+    if (heading !== 'Colony \u2014 untitled* \u2014 generation 0 \u2014 population 5')
+      fail(`the bar's heading is "${heading}", not the status line`);
 
     // Saved through the file selector, as the reference did.
     await click(...places.FILE_BUTTON);

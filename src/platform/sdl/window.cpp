@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <clocale>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -198,7 +199,17 @@ namespace {
 void showTitle() {
   if (theWindow == nullptr || windowTitle() == shownTitle) return;
   shownTitle = windowTitle();
+#ifdef __EMSCRIPTEN__
   SDL_SetWindowTitle(theWindow, shownTitle.c_str());
+#else
+  // Xlib converts the title through the C library's locale, which the program
+  // leaves at "C": for the call a UTF-8 one, so that the dashes arrive whole.
+  const char* current = std::setlocale(LC_CTYPE, nullptr);
+  const std::string before = current ? current : "C";
+  const bool utf8 = std::setlocale(LC_CTYPE, "C.UTF-8") != nullptr;
+  SDL_SetWindowTitle(theWindow, shownTitle.c_str());
+  if (utf8) std::setlocale(LC_CTYPE, before.c_str());
+#endif
 #ifdef __EMSCRIPTEN__
   EM_ASM(
       {

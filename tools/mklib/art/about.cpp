@@ -21,11 +21,18 @@ struct KeyLine {
   bool used;
 };
 
+// The keys with Ctrl share the last line; Ctrl+Shift+Z redoes too, and
+// Ctrl+Shift+R makes the soup denser, which the manual tells.
+constexpr KeyLine CTRL_KEYS[] = {
+    {"CTRL+Z", "UNDO", true},
+    {"CTRL+Y", "REDO", true},
+    {"CTRL+R", "SOUP", true},
+};
+
 constexpr KeyLine KEYS[] = {
     {"F1", "THIS SCREEN", true},
     {"F2", "SAVE THE PATTERN", true},
     {"F3", "MUSIC ON / OFF", true},
-    {"F4-F6", "NOT USED", false},
     {"F7", "KEEP THE FIELD AFTER A RUN", true},
     {"F8", "IDLE WHEN THE FIELD IS STABLE", true},
     {"F9", "PAUSE", true},
@@ -65,6 +72,11 @@ Canvas aboutScreen() {
     paintEngraved(c, 90, y + 2, k.what, k.used ? col::INK : col::steel(4),
                   col::steel(k.used ? 9 : 7), Font::Label);
     y += 12;
+  }
+  for (int i = 0; i < 3; ++i) {
+    const KeyLine& k = CTRL_KEYS[i];
+    keycap(c, 48 + 74 * i, y, 38, k.key, true);
+    paintEngraved(c, 48 + 74 * i + 42, y + 2, k.what, col::INK, col::steel(9), Font::Label);
   }
 
   centred(181, "ART, MUSIC AND CODE BY THE COLONY PROJECT", col::INK);
