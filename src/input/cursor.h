@@ -35,6 +35,20 @@ void showCursorAfterField();
 // and its removal around everything that reads keys through the keyboard service.
 void startCursor();
 void stopCursor();
+// The input handlers on for as long as the record lives, as found again after
+// it: a question asked while a text entry or the F9 pause has them off.
+struct InputLayerAsFound {
+  bool wasActive;
+  InputLayerAsFound() : wasActive(inputActive != 0) {
+    if (!wasActive) startCursor();
+  }
+  ~InputLayerAsFound() {
+    if (wasActive && !inputActive) startCursor();
+    if (!wasActive && inputActive) stopCursor();
+  }
+  InputLayerAsFound(const InputLayerAsFound&) = delete;
+  InputLayerAsFound& operator=(const InputLayerAsFound&) = delete;
+};
 
 // Back to the state before the first cursorInit (tests).
 void resetCursor();

@@ -2,6 +2,7 @@
 
 #include "files/save_as.h"
 #include "gfx/layout.h"
+#include "input/cursor.h"
 #include "input/ticks.h"
 #include "shell/shutdown.h"
 #include "state/state.h"
@@ -36,8 +37,20 @@ int confirmQuit() {
   return answer;
 }
 
+namespace {
+
+bool leaveAfterRun = false;
+
+}  // namespace
+
 void leaveProgram() {
   static bool asking = false;
+  if (runStopRequested == 0) {
+    // The run's own end decides what the field holds, and so what a yes saves.
+    runStopRequested = 1;
+    leaveAfterRun = true;
+    return;
+  }
   if (patternModified != 0) {
     // A second F10 or close while the question stands is answered by it.
     if (asking) return;
@@ -45,6 +58,9 @@ void leaveProgram() {
     // The question covers the field: its answers must not paint cells.
     const int16_t savedEdit = editEnabled;
     editEnabled = 0;
+    // Asked from a name entry, the description or the F9 pause, whose input
+    // handlers are off: the question takes its answer all the same.
+    InputLayerAsFound input;
     const int answer = askSaveChanges();
     const bool leave = answer == SAVE_CHANGES_NO || (answer == SAVE_CHANGES_YES && saveChanges());
     editEnabled = savedEdit;
@@ -53,3 +69,11 @@ void leaveProgram() {
   }
   quitProgram();
 }
+
+void leaveIfAskedDuringRun() {
+  if (!leaveAfterRun) return;
+  leaveAfterRun = false;
+  leaveProgram();
+}
+
+void resetLeaveRequest() { leaveAfterRun = false; }

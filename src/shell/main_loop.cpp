@@ -41,7 +41,11 @@ void bindPanelButtons() {
   bindEditorButton(ABOUT_BUTTON, showAbout);
 }
 
-void mainLoopStep() { pressEditorButton(pollPanel(editorButtons, EDITOR_BUTTON_COUNT)); }
+void mainLoopStep() {
+  pressEditorButton(pollPanel(editorButtons, EDITOR_BUTTON_COUNT));
+  // F10 or the window's close during a run asks once the run has ended.
+  leaveIfAskedDuringRun();
+}
 
 void mainLoop() {
   for (;;) mainLoopStep();

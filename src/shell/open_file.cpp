@@ -19,6 +19,8 @@ bool isPatternArgument(const char* argument) {
 }
 
 void openPatternFromHost(const char* path) {
+  // A file dropped during the F9 pause: its questions and messages take input.
+  InputLayerAsFound input;
   const int16_t savedEdit = editEnabled;
   editEnabled = 0;
   hideCursor();

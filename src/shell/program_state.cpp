@@ -18,6 +18,7 @@
 #include "input/keyboard.h"
 #include "life/field.h"
 #include "music/music.h"
+#include "shell/confirm_quit.h"
 #include "slots/slot_store.h"
 #include "state/state.h"
 #include "ui/messages.h"
@@ -44,4 +45,5 @@ void resetProgramState() {
   resetUndo();
   resetSoup();
   resetStatusTitle();
+  resetLeaveRequest();
 }

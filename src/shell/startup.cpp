@@ -20,6 +20,7 @@
 #include "input/dispatch.h"
 #include "life/field.h"
 #include "music/music.h"
+#include "platform/core/host_files.h"
 #include "platform/library_path.h"
 #include "platform/platform.h"
 #include "res/library.h"
@@ -87,6 +88,8 @@ void setMainPalette() {
 }  // namespace
 
 void startProgram(int argc, char** argv) {
+  // Screenshots and recordings past the file size limit fail as a full disk does.
+  ignoreFileSizeSignal();
   installShellHandlers();
   editEnabled = 0;
   currentMusic = MusicNone;  // nothing has played yet: F3 starts nothing before the mood piece

@@ -87,6 +87,7 @@ int confirmOverwrite(const char* name) {
 }
 
 int askSaveChanges() {
+  InputLayerAsFound input;  // a file dropped during the F9 pause is asked about too
   Dialog d;
   openDialog(d, layout::UPDATE);
   int choice = ask(d);

@@ -1,7 +1,8 @@
 """A table of end-to-end cases, each run in a folder of its own: the headless
 program (or any other command) on a runner script, with the faults that a user
-meets made for real: a full disk (a file size limit, whose signal is ignored,
-so that writes fail with "file too large"), a folder or file that the user may
+meets made for real: a full disk (a file size limit, with its signal as a
+shell leaves it, so that a write past it ends a program that does not turn
+it into a failed write), a folder or file that the user may
 not write (the run as another user, "nobody", when the tests run as root;
 as ourselves otherwise, as root may write anything), and things done to the
 files while the program waits (a probe called when the program has come to a
@@ -195,7 +196,7 @@ def run_case(work, name, lines=(), files=None, setup=None, command=None, args=("
 
     def limits():
         if fsize is not None:
-            signal.signal(signal.SIGXFSZ, signal.SIG_IGN)
+            signal.signal(signal.SIGXFSZ, signal.SIG_DFL)
             hard = resource.getrlimit(resource.RLIMIT_FSIZE)[1]
             resource.setrlimit(resource.RLIMIT_FSIZE, (fsize, hard))
 

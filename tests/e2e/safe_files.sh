@@ -6,7 +6,10 @@
 # place, and refuses a new one; a full disk leaves the old file and nothing
 # beside it; temporary files of a save that died go at the next save; links
 # and permissions are kept; DISK PROBLEM names its cause; a colour step out of
-# range starts at 1; a short slot file fills its slots without a word.
+# range starts at 1; a short slot file fills its slots without a word. A
+# write past the file size limit (a step file, the slot file) is a full disk,
+# never the end of the program; a file without a write bit is refused to
+# root too.
 set -uo pipefail
 source "$(dirname "$0")/common.bash"
 e2e_begin "$@"
@@ -93,6 +96,26 @@ cases = [
                           expect_reason(r, "full.png", "DISK FULL", "a full disk"),
                           check(r.read("GLIDER.lf") == glider, "the old file is as it was"),
                           check(not temporaries(r), "nothing half-written is left: %r" % r.listing()))),
+
+    dict(name="disk-full-step-and-cut", fsize=3000, library=library, env={"TMPDIR": os.path.join(work, "full-tmp")},
+         setup=lambda f: os.makedirs(os.path.join(work, "full-tmp"), exist_ok=True),
+         lines=start + [cell(10, 10), "wait 300", click("STEP_BUTTON"), "wait 500"] + shot_then_click("step.png")
+               + [click("CUT_BUTTON"), "wait 800", click("SLOT", 0), "wait 800"] + shot_then_click("cut.png")
+               + ["dump after.json"] + quit,
+         check=lambda r: (ended_normally(r, "steps and cuts past the size limit"),
+                          expect_reason(r, "step.png", "DISK FULL", "a step file past the limit"),
+                          expect_reason(r, "cut.png", "DISK FULL", "the slot file past the limit"),
+                          check(r.dump("after.json")["backStepCount"] == 0, "the step that was not kept is not recorded"),
+                          check(r.listing() == ["lib.lib"], "nothing half-written is left: %r" % r.listing()),
+                          check(not [n for b, d, fs in os.walk(os.path.join(work, "full-tmp")) for n in fs],
+                                "nor among the step files"))),
+
+    dict(name="no-write-bit-as-ourselves", library=library, files={"GLIDER.lf": glider},
+         setup=lambda f: os.chmod(os.path.join(f, "GLIDER.lf"), 0o444),
+         lines=start + edit_and_save + shot_then_click("refused.png") + quit,
+         check=lambda r: (ended_normally(r, "no write bit"),
+                          expect_reason(r, "refused.png", "FILE IS WRITE-PROTECTED", "a file without a write bit, root or not"),
+                          check(r.read("GLIDER.lf") == glider, "the file is as it was"))),
 
     dict(name="stale-temporaries", library=library,
          files={"GLIDER.lf": glider, ".GLIDER.lf.999999999-1.tmp": b"half", "GLIDER.lf.1.tmp": b"not ours"},

@@ -6,7 +6,10 @@
 # progress on a terminal, not elsewhere, and Ctrl+C ends it with nothing
 # written (a pattern that repeats is stepped by its cycle, so that one takes
 # a rule that churns); a name that the file selector would not list gets a note; a name
-# line (#N) after four comment lines still heads the description.
+# line (#N) after four comment lines still heads the description. A write
+# past the file size limit ends in status 1 with nothing written, not in the
+# signal; a file without a write bit is refused to root too; gif writes to
+# standard output as well.
 set -uo pipefail
 source "$(dirname "$0")/common.bash"
 e2e_begin "$@"
@@ -125,6 +128,22 @@ cases = [
          lambda r: (status(r, 1, "a write-protected output"), check("write-protected" in r.err, "says why: %r" % r.err),
                     check(r.read("RO.lf") == b"keep", "and the file is as it was"), check(not hidden(r), "no leftovers")),
          other_user=True, setup=lambda f: (write(os.path.join(f, "RO.lf"), b"keep"), os.chmod(os.path.join(f, "RO.lf"), 0o444))),
+    case("over-the-size-limit", ["step", "G.lf", "4", "-o", "BIG.lf"],
+         lambda r: (status(r, 1, "a file past the size limit"), check("too large" in r.err, "says why: %r" % r.err),
+                    check(r.listing() == ["G.lf", "g.rle"], "nothing written, nothing hidden: %r" % r.listing())),
+         fsize=200),
+    case("gif-over-the-size-limit", ["gif", "G.lf", "8", "-o", "BIG.gif"],
+         lambda r: (status(r, 1, "a GIF past the size limit"),
+                    check(r.listing() == ["G.lf", "g.rle"], "nothing written, nothing hidden: %r" % r.listing())),
+         fsize=200),
+    case("no-write-bit-as-ourselves", ["step", "G.lf", "4", "-o", "RO.lf"],
+         lambda r: (status(r, 1, "a file without a write bit, %s" % ("as root" if ROOT else "as ourselves")),
+                    check("write-protected" in r.err, "says why: %r" % r.err),
+                    check(r.read("RO.lf") == b"keep", "and the file is as it was"), check(not hidden(r), "no leftovers")),
+         setup=lambda f: (write(os.path.join(f, "RO.lf"), b"keep"), os.chmod(os.path.join(f, "RO.lf"), 0o444))),
+    case("stdout-gif", ["gif", "G.lf", "3", "-o", "-"],
+         lambda r: (status(r, 0, "gif -o -"), check(r.out_bytes[:6] == b"GIF89a", "the GIF on standard output"),
+                    check(r.listing() == ["G.lf", "g.rle"], "and no file: %r" % r.listing()))),
 ]
 skipped = run_table(work, cases)
 

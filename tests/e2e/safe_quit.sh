@@ -5,6 +5,10 @@
 # is written, no quits, the right button or Esc goes back; unchanged, they quit
 # at once. Clear and paste are changes, a save leaves none. The question
 # before the file list, answered yes, opens the list only after the save.
+# Quitting during a run first ends the run as a stop does (the field back as
+# it was when F7 is off), then asks. Closing the window inside a name entry,
+# the description, the F9 pause or after a drop during it asks a question that
+# takes its answer, and going back returns to where the user was.
 set -uo pipefail
 source "$(dirname "$0")/common.bash"
 e2e_begin "$@"
@@ -25,6 +29,11 @@ load_glider = [file_button, "wait 500", row(0), "wait 800"]   # highlighted alre
 edit = [cell(10, 10), "wait 300"]
 glider_cells = {(1, 0), (2, 1), (0, 2), (1, 2), (2, 2)}
 glider = {"GLIDER.lf": lf_bytes(0, cells=glider_cells)}
+conway = dict(neighbours=(1,) * 8, birth=(0, 0, 0, 1, 0, 0, 0, 0, 0), survival=(0, 0, 1, 1, 0, 0, 0, 0, 0))
+running_glider = {"GLIDER.lf": lf_bytes(0, cells=glider_cells, **conway)}
+run = [click("RUN_BUTTON"), "wait 1500"]
+pause, save_button = ["key F9", "wait 300"], click("SAVE_BUTTON")
+in_name_entry = edit + [file_button, "wait 500", no, "wait 500", save_button, "wait 500"]
 
 def asked(r, what, dumped="asked.json"):
     """The program was still there after the way out: it asked."""
@@ -103,6 +112,54 @@ cases = [
                     check(same_region(r.shot("before.png"), r.shot("after.png"), (83, 14, 200, 170)),
                           "yes, then Esc in the name entry: no file list"),
                     check(r.dump("back.json")["patternModified"] == 1, "and the work is still marked changed"))),
+
+    # Quitting during a run: the run ends first, and a yes saves what its end left.
+    case("quit-in-a-run-restores-then-asks", load_glider + edit + run + ["key F10", "wait 300", "dump asked.json",
+                                                                       yes, "wait 1000"],
+         lambda r: (ended_normally(r, "F10 in a run"),
+                    check(r.dump("asked.json")["runStopRequested"] == 1
+                          and live_cells(r.dump("asked.json")) == glider_cells | {(10, 10)},
+                          "the run stopped and the field came back before the question: %r"
+                          % sorted(live_cells(r.dump("asked.json")))),
+                    check(read_lf(r.path("GLIDER.lf"))["cells"] == glider_cells | {(10, 10)},
+                          "yes saved the field as it was before the run, not a generation of it")),
+         files=running_glider),
+    case("close-in-a-run-goes-back", load_glider + edit + run + ["close", "wait 300", "key ESC", "wait 300"] + look
+         + ["dump back.json", "key F10", "wait 300", no, "wait 300"],
+         lambda r: (ended_normally(r, "close in a run, then no"),
+                    check(r.dump("back.json")["runStopRequested"] == 1 and r.dump("back.json")["editEnabled"] == 1,
+                          "going back leaves the editor idle, the run over"),
+                    check(r.read("GLIDER.lf") == running_glider["GLIDER.lf"], "the file is as it was")),
+         files=running_glider),
+    case("quit-in-a-run-unchanged", load_glider + run + ["key F10", "wait 500", "dump asked.json"],
+         lambda r: (ended_normally(r, "F10 in an unchanged run"), check(not asked(r, ""), "unchanged: the run ends and so does the program"),
+                    check(r.read("GLIDER.lf") == running_glider["GLIDER.lf"], "the file is as it was")),
+         files=running_glider),
+    case("quit-in-a-run-keeps-with-f7", load_glider + edit + ["key F7"] + run + ["key F10", "wait 300", "dump asked.json",
+                                                                              no, "wait 300"],
+         lambda r: (ended_normally(r, "F10 in a run with F7"),
+                    check(live_cells(r.dump("asked.json")) != glider_cells | {(10, 10)},
+                          "with F7 on the run's last generation stays for the question")),
+         files=running_glider),
+
+    # The window closed where the input handlers are off: the question answers.
+    case("close-in-name-entry", in_name_entry + ["close", "wait 300", "dump asked.json", no, "wait 300"],
+         lambda r: (ended_normally(r, "close in the name entry"), check(asked(r, ""), "the question stood"))),
+    case("close-in-name-entry-goes-back", in_name_entry + ["close", "wait 300", "key ESC", "wait 300",
+                                                          "type KEPT", "key ENTER", "wait 1500", "key F10", "wait 300"],
+         lambda r: (ended_normally(r, "back to the name entry"),
+                    check(r.exists("KEPT.lf") and (10, 10) in read_lf(r.path("KEPT.lf"))["cells"],
+                          "after going back the name entry takes the name and saves: %r" % r.listing()))),
+    case("close-in-description", edit + [click("DESCRIPTION_BUTTON"), "wait 500", "close", "wait 300",
+                                         "dump asked.json", no, "wait 300"],
+         lambda r: (ended_normally(r, "close in the description"), check(asked(r, ""), "the question stood"))),
+    case("close-in-pause", edit + pause + ["close", "wait 300", "dump asked.json", no, "wait 300"],
+         lambda r: (ended_normally(r, "close in the pause"), check(asked(r, ""), "the question stood"))),
+    case("drop-in-pause", edit + pause + ["drop GLIDER.lf", "wait 300", "dump asked.json", no, "wait 800",
+                                          "key SPACE", "wait 300", "dump loaded.json", "close", "wait 300"],
+         lambda r: (ended_normally(r, "a drop in the pause"), check(asked(r, ""), "the drop asked about the changes"),
+                    check(live_cells(r.dump("loaded.json")) == glider_cells, "no, and the dropped file came")),
+         files=glider),
 ]
 finish_table(run_table(work, cases))
 PY

@@ -24,6 +24,7 @@
 #include "life/rle.h"
 #include "life/rule_text.h"
 #include "platform/core/gunzip.h"
+#include "platform/core/host_files.h"
 #include "platform/library_path.h"
 
 namespace {
@@ -92,15 +93,16 @@ void noteUnlistedName(const std::string& path) {
          "NAME.cells, NAME being 1 to 8 letters, digits, _ or -)");
 }
 
-// "-" is standard output; any other name is written whole or not at all.
-int writeOutput(const std::string& path, const std::string& contents) {
+// "-" is standard output; any other name is written whole or not at all. A
+// pattern's name that the selector would not list gets a note.
+int writeOutput(const std::string& path, const std::string& contents, bool pattern = true) {
   if (path == "-") return writeStandardOutput(contents);
   std::string reason;
   if (!writeFileAtomically(path, contents, &reason)) {
     std::fprintf(stderr, "lftool: %s: %s\n", path.c_str(), reason.c_str());
     return EXIT_NOT_WRITTEN;
   }
-  noteUnlistedName(path);
+  if (pattern) noteUnlistedName(path);
   return 0;
 }
 
@@ -423,11 +425,12 @@ int runGif(const Invocation& inv) {
     return refuse(file, reason);
   int frames = 0;
   const std::string& out = inv.options.at("-o");
-  if (!writeGenerationsGif(p, colours, options, out, &frames, &reason)) {
+  std::string gif;
+  if (!renderGenerationsGif(p, colours, options, &gif, &frames, &reason)) {
     std::fprintf(stderr, "lftool: %s: %s\n", out.c_str(), reason.c_str());
     return EXIT_NOT_WRITTEN;
   }
-  return 0;
+  return writeOutput(out, gif, false);
 }
 
 struct CommandShape {
@@ -456,6 +459,7 @@ const std::map<std::string, CommandShape>& commandShapes() {
 }  // namespace
 
 int lftoolMain(int argc, char** argv) {
+  ignoreFileSizeSignal();  // standard output on a file past the size limit fails as a full disk
   if (argc >= 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
     std::fputs(USAGE, stdout);
     return 0;

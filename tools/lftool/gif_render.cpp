@@ -4,7 +4,6 @@
 #include <cstring>
 #include <vector>
 
-#include "file_io.h"
 #include "life/field.h"
 #include "life/step.h"
 #include "platform/gif/gif_writer.h"
@@ -45,9 +44,9 @@ bool loadSchemeColours(const char* libraryPath, int scheme, SchemeColours* colou
   return true;
 }
 
-bool writeGenerationsGif(const LfPattern& pattern, const SchemeColours& colours,
-                         const GifOptions& options, const std::string& path, int* frames,
-                         std::string* reason) {
+bool renderGenerationsGif(const LfPattern& pattern, const SchemeColours& colours,
+                          const GifOptions& options, std::string* gif, int* frames,
+                          std::string* reason) {
   const int words = lfFieldWords(pattern.fieldSize), rows = lfFieldRows(pattern.fieldSize);
   const int cellsWide = 16 * words;
   const int scale = options.scale > 0 ? options.scale : FIELD_SIZES[pattern.fieldSize].pitch;
@@ -60,7 +59,7 @@ bool writeGenerationsGif(const LfPattern& pattern, const SchemeColours& colours,
     for (int k = 0; k < 3; ++k) table[c][k] = wide(colours.cycle[c][k]);
   for (int k = 0; k < 3; ++k) table[100][k] = wide(colours.fixed[k]);
 
-  // Made in memory, then written as every lftool output is.
+  // Made in memory, then written as every lftool output is (standard output too).
   std::vector<uint8_t> bytes;
   platform::GifWriter* writer = platform::gifCreateInMemory(&bytes, width, height);
   if (writer == nullptr) {
@@ -113,5 +112,6 @@ bool writeGenerationsGif(const LfPattern& pattern, const SchemeColours& colours,
     *reason = "cannot encode the GIF";
     return false;
   }
-  return writeFileAtomically(path, std::string(bytes.begin(), bytes.end()), reason);
+  gif->assign(bytes.begin(), bytes.end());
+  return true;
 }

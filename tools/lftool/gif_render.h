@@ -25,9 +25,10 @@ struct SchemeColours {
 bool loadSchemeColours(const char* libraryPath, int scheme, SchemeColours* colours,
                        std::string* reason);
 
-// Writes generation 0 to N of the pattern, one frame each (a generation that
-// looks as the one before lengthens that frame instead); false with the reason
-// when the file cannot be written. Uses the engine's one cell field.
-bool writeGenerationsGif(const LfPattern& pattern, const SchemeColours& colours,
-                         const GifOptions& options, const std::string& path, int* frames,
-                         std::string* reason);
+// Generation 0 to N of the pattern as the bytes of a GIF, one frame each (a
+// generation that looks as the one before lengthens that frame instead);
+// false with the reason when it cannot be encoded. Uses the engine's one cell
+// field.
+bool renderGenerationsGif(const LfPattern& pattern, const SchemeColours& colours,
+                          const GifOptions& options, std::string* gif, int* frames,
+                          std::string* reason);

@@ -69,3 +69,10 @@ int removeStalePrivateFolders(const char* prefix, const std::string& keep) {
   }
   return removed;
 }
+
+void ignoreFileSizeSignal() {
+  static bool done = false;
+  if (done) return;
+  done = true;
+  std::signal(SIGXFSZ, SIG_IGN);
+}

@@ -1,6 +1,7 @@
 // The host services for files of the program's own that the standard library
 // lacks: a private folder named after the process that made it, the removal of
-// such folders whose process is gone, and whether a process still runs.
+// such folders whose process is gone, whether a process still runs, and a
+// write past the file size limit that fails instead of ending the process.
 #pragma once
 
 #include <string>
@@ -20,3 +21,8 @@ int removeStalePrivateFolders(const char* prefix, const std::string& keep);
 // process's own counts as gone (what holds it came from an earlier process
 // that had the same number).
 bool processGone(long pid);
+
+// A write past the file size limit (ulimit -f) fails with "file too large",
+// which the writer reports as a full disk, instead of the signal that would
+// end the process with the hidden new file left behind. Once per process.
+void ignoreFileSizeSignal();

@@ -142,6 +142,7 @@ int replaceFile(const char* name, const uint8_t* bytes, size_t size, bool durabl
                 WriteProblem* problem) {
   Failure fail{why, problem};
   if (problem) *problem = WriteProblem::None;
+  ignoreFileSizeSignal();
   std::string target = name;
   std::error_code error;
   if (fs::is_symlink(target, error)) {
@@ -152,6 +153,10 @@ int replaceFile(const char* name, const uint8_t* bytes, size_t size, bool durabl
   struct stat old {};
   bool exists = ::stat(target.c_str(), &old) == 0;
   if (exists && !S_ISREG(old.st_mode)) return fail(WriteProblem::Failed, "not a regular file");
+  // A file with no write bit is one its owner protected: refused for root
+  // too, whom access() would let through.
+  if (exists && (old.st_mode & 0222) == 0)
+    return fail(WriteProblem::FileWriteProtected, "the file is write-protected");
   if (exists && ::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0) {
     if (errno == EROFS)
       return fail(WriteProblem::FolderReadOnly, withError("cannot write it", errno));
