@@ -104,7 +104,11 @@ constexpr bool everyPictureOnce() {
     if ((b.picture == nullptr) != (b.faces == None)) return false;
   return true;
 }
+// GCC cannot compare addresses in a constant expression under
+// AddressSanitizer; the normal build checks this.
+#ifndef __SANITIZE_ADDRESS__
 static_assert(everyPictureOnce());
+#endif
 
 }  // namespace
 
