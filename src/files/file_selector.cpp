@@ -36,15 +36,24 @@ Button panel[PANEL_SIZE] = {};
 const char noName[2] = {0, 0};
 
 // A pattern in the Life community's formats carries a small letter at the
-// row's right end, R for RLE and C for plaintext, in the picture font's own
-// middle colour (its highlight colour when the row is highlighted), so that
-// "GLIDER" as .lf and as .rle can be told apart.
+// row's right end, R for RLE, C for plaintext, M for macrocell and L for Life
+// 1.05/1.06 (compressed or not), in the picture font's own middle colour (its
+// highlight colour when the row is highlighted), so that "GLIDER" as .lf and
+// as .rle can be told apart.
 void drawFormatTag(int r, bool highlighted) {
   static const char* const R_TAG[5] = {"##.", "#.#", "##.", "#.#", "#.#"};
   static const char* const C_TAG[5] = {".##", "#..", "#..", "#..", ".##"};
-  const PatternFileKind kind = patternFileKind(fileExtensionOf(visibleNames[r]));
-  if (kind != PatternFileKind::Rle && kind != PatternFileKind::Cells) return;
-  const char* const* tag = kind == PatternFileKind::Rle ? R_TAG : C_TAG;
+  static const char* const M_TAG[5] = {"#.#", "###", "#.#", "#.#", "#.#"};
+  static const char* const L_TAG[5] = {"#..", "#..", "#..", "#..", "###"};
+  const char* const* tag = nullptr;
+  switch (patternFileKind(fileExtensionOf(visibleNames[r]))) {
+    case PatternFileKind::Rle: tag = R_TAG; break;
+    case PatternFileKind::Cells: tag = C_TAG; break;
+    case PatternFileKind::Macrocell: tag = M_TAG; break;
+    case PatternFileKind::Life: tag = L_TAG; break;
+    case PatternFileKind::Lf:
+    case PatternFileKind::None: return;
+  }
   const int x = layout::FILE_ROW_X + layout::FILE_ROW_WIDTH - 4, y = layout::fileRowY(r) + 2;
   hideCursor();
   for (int row = 0; row < 5; ++row)

@@ -37,20 +37,21 @@ PatternFileKind kindOf(const char* path) {
 
 // A text pattern file: the name's kind, or for a name of no known kind what
 // its content shows (a macrocell, Life 1.05/1.06 or RLE text); anything else
-// is no pattern file. A gzip file is its inflated content.
-int importText(const char* path, PatternFileKind kind) {
+// is no pattern file. A gzip file is its inflated content. False after the
+// screen that says why, when the file cannot be read or is refused.
+bool readText(const char* path, PatternFileKind kind, TextPattern* pattern, bool* closeFailed) {
   std::FILE* file = openPatternForReading(path);
-  if (!file) return 0;
+  if (!file) return false;
   std::string text;
   char chunk[65536];
   size_t n;
   while (text.size() <= MAX_TEXT_BYTES && (n = std::fread(chunk, 1, sizeof chunk, file)) > 0)
     text.append(chunk, n);
   const bool readFailed = std::ferror(file) != 0;
-  const bool closeFailed = std::fclose(file) != 0;
+  *closeFailed = std::fclose(file) != 0;
   if (readFailed) {
     showDiskProblem(REASON_CANNOT_READ);
-    return 0;
+    return false;
   }
   TextRefusal refusal = TextRefusal::None;
   std::string reason;
@@ -63,15 +64,12 @@ int importText(const char* path, PatternFileKind kind) {
     // Plaintext is what any text would be taken for: not from its content alone.
     if (kind == PatternFileKind::Cells) refusal = TextRefusal::NotPattern;
   }
-  TextPattern pattern;
-  if (refusal == TextRefusal::None) refusal = readTextPattern(text, kind, &pattern);
+  if (refusal == TextRefusal::None) refusal = readTextPattern(text, kind, pattern);
   if (refusal != TextRefusal::None) {
     showDiskProblem(refusalLine(refusal));
-    return 0;
+    return false;
   }
-  // The field starts empty: cells of the pattern before do not come back
-  // when the field grows.
-  return takeLoadedPattern(centredPattern(pattern), closeFailed, true);
+  return true;
 }
 
 }  // namespace
@@ -80,7 +78,21 @@ int openPatternFile(const char* fileName) {
   if (!fileName || fileName[0] == 0) return 0;
   const PatternFileKind kind = kindOf(fileName);
   if (kind == PatternFileKind::Lf) return loadPattern(fileName);
-  return importText(fileName, kind);
+  TextPattern pattern;
+  bool closeFailed = false;
+  if (!readText(fileName, kind, &pattern, &closeFailed)) return 0;
+  // The field starts empty: cells of the pattern before do not come back
+  // when the field grows.
+  return takeLoadedPattern(centredPattern(pattern), closeFailed, true);
+}
+
+bool patternFileOpens(const char* fileName) {
+  if (!fileName || fileName[0] == 0) return false;
+  const PatternFileKind kind = kindOf(fileName);
+  if (kind == PatternFileKind::Lf) return true;
+  TextPattern pattern;
+  bool closeFailed = false;
+  return readText(fileName, kind, &pattern, &closeFailed);
 }
 
 void saveNameFor(const char* fileName, char* name, int bytes) {

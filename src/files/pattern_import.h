@@ -9,6 +9,11 @@
 // deleted).
 int openPatternFile(const char* fileName);
 
+// For a file of another program's format: whether it would open, read and
+// parsed once; false after the DISK PROBLEM screen that says why not. True for
+// a .lf file, whose load says its own reasons.
+bool patternFileOpens(const char* fileName);
+
 // The .lf name that saving such a file uses: the file's own name for a .lf,
 // else its stem with ".lf"; empty when the stem is longer than 8 characters or
 // the name has no extension that the program reads.

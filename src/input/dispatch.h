@@ -19,7 +19,7 @@ extern int16_t newStroke;
 inline constexpr int KEY_F1 = 59, KEY_F2 = 60, KEY_F3 = 61, KEY_F4 = 62, KEY_F5 = 63, KEY_F6 = 64,
                      KEY_F7 = 65, KEY_F8 = 66, KEY_F9 = 67, KEY_F10 = 68;
 // With Ctrl held: copy the field, paste a pattern, undo, redo, a random soup.
-inline constexpr int KEY_C = 46, KEY_V = 47, KEY_Z = 44, KEY_Y = 21, KEY_R = 19;
+inline constexpr int KEY_C = 46, KEY_V = 47, KEY_Z = 44, KEY_Y = 21, KEY_R = 19, KEY_I = 23;
 
 // When a hot key acts: the about screen waits for editing to be on, no run
 // and no field redraw in progress (it would take the half-drawn screen with

@@ -7,6 +7,7 @@
 #include "life/cp866.h"
 #include "life/field.h"
 #include "music/music.h"
+#include "shell/identify_field.h"
 #include "state/state.h"
 
 namespace {
@@ -110,6 +111,9 @@ std::string stateJson() {
   // The title's text as it stands, not as the window last took it (a few times a second).
   appendKey(out, "title");
   appendUtf8Text(out, statusTitle());
+  out += ',';
+  appendKey(out, "identify");
+  appendUtf8Text(out, lastIdentifyLine());
   out += ',';
 
   // The window as the editor shows it; a window that would leave the grid is cut at its edge.

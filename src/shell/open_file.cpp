@@ -1,5 +1,7 @@
 #include "shell/open_file.h"
 
+#include <strings.h>
+#include <sys/stat.h>
 #include <cstring>
 
 #include "editor/rule_panel.h"
@@ -12,10 +14,15 @@
 #include "ui/dialogs.h"
 
 bool isPatternArgument(const char* argument) {
-  if (!argument) return false;
+  if (!argument || argument[0] == 0 || argument[0] == '-' || strcasecmp(argument, "/s") == 0)
+    return false;
   const char* slash = std::strrchr(argument, '/');
-  const char* dot = std::strrchr(slash ? slash + 1 : argument, '.');
-  return dot && patternFileKind(dot + 1) != PatternFileKind::None;
+  const char* dot = std::strchr(slash ? slash + 1 : argument, '.');
+  if (dot && patternFileKind(dot + 1) != PatternFileKind::None) return true;
+  // Any other file is opened too, so that one Colony cannot read says so
+  // (an argument that names no file only skips the title, as it always has).
+  struct stat st {};
+  return ::stat(argument, &st) == 0 && S_ISREG(st.st_mode);
 }
 
 void openPatternFromHost(const char* path) {
@@ -24,8 +31,9 @@ void openPatternFromHost(const char* path) {
   const int16_t savedEdit = editEnabled;
   editEnabled = 0;
   hideCursor();
+  // A file that will not open says so before any question about the pattern.
   // Yes to saving the changes with a save that did not happen keeps the pattern.
-  if (patternModified && confirmUpdate(saveChanges) == 0) {
+  if (!patternFileOpens(path) || (patternModified && confirmUpdate(saveChanges) == 0)) {
     showCursor();
     editEnabled = savedEdit;
     return;

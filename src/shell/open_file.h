@@ -3,8 +3,9 @@
 // selector would, the question about unsaved changes first.
 #pragma once
 
-// True when the command line's first argument names a pattern file (.lf,
-// .rle or .cells) to open once the editor is up.
+// True when the command line's first argument names a file to open once the
+// editor is up: a name with a pattern file's extension, or any existing file
+// (which then shows why it is no pattern); "/s" and options are none.
 bool isPatternArgument(const char* argument);
 
 // Opens the file in the editor: "Save changes?" first when the pattern is

@@ -28,6 +28,7 @@
 #include "screens/title.h"
 #include "shell/clipboard.h"
 #include "shell/confirm_quit.h"
+#include "shell/identify_field.h"
 #include "shell/main_loop.h"
 #include "shell/open_file.h"
 #include "shell/quick_save.h"
@@ -72,6 +73,7 @@ void installShellHandlers() {
   setCtrlHotKey(KEY_Z, HotKeyWhen::EditingAndNoRun, redoEdit, true);
   setCtrlHotKey(KEY_R, HotKeyWhen::EditingAndNoRun, randomSoup);
   setCtrlHotKey(KEY_R, HotKeyWhen::EditingAndNoRun, randomSoupNextDensity, true);
+  setCtrlHotKey(KEY_I, HotKeyWhen::EditingAndNoRun, identifyField);
   setStrokeHandlers(strokeBegins, strokeEnds);
   platform::setFrameHandler(refreshWindowTitle);
   bindPanelButtons();
