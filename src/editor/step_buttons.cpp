@@ -2,6 +2,7 @@
 
 #include "editor/field_redraw.h"
 #include "editor/generation.h"
+#include "editor/undo.h"
 #include "engine/display.h"
 #include "life/field.h"
 #include "state/state.h"
@@ -14,7 +15,11 @@ StepRecords records = {};
 
 void setStepRecords(const StepRecords& bound) { records = bound; }
 
+// STEP and BACK are not edits (BACK is STEP's undo), yet each is kept in the
+// undo as a change that leaves the modified mark alone: undo and redo apply
+// their differences to the field as the change after them found it.
 void singleStep() {
+  const bool edit = beginEdit();
   if (records.record) records.record();
   copyCurrentToPrevious();
   computeGeneration();
@@ -22,10 +27,14 @@ void singleStep() {
   // asks for rotation (kept so on purpose).
   turnColours(paletteRotation != 0);
   redrawField();
+  if (edit) commitEdit(false);
 }
 
 int backStep() {
-  if (!records.takeBack || !records.takeBack()) return 0;
+  const bool edit = beginEdit();
+  const bool taken = records.takeBack && records.takeBack();
+  if (edit) commitEdit(false);
+  if (!taken) return 0;
   // One colour back, on top of the colour step the record brought back.
   if (colourCycling == 1) {
     if (colourStep > 1) --colourStep;

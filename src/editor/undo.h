@@ -1,9 +1,11 @@
 // Undo and redo of the editor's edits since the last load: a stroke of cells,
 // CLEAR, a paste, a random soup, a rule lamp or digit, the description, and
-// the field a kept run leaves. An edit is opened before it changes anything
-// and committed after; what it changed goes into the undo store
+// the field a kept run leaves; STEP and BACK are kept among them as changes
+// that leave the modified mark alone. An edit is opened before it changes
+// anything and committed after; what it changed goes into the undo store
 // (life/edit_history.h) as a difference of the grid and of the rule and
-// description, so that undo and redo work on whatever the field is now.
+// description, which undo and redo apply both ways. Since every change of the
+// grid is kept, the field before each edit comes back exactly.
 #pragma once
 
 // Opens an edit: the grid, the rule and the description as they are now are

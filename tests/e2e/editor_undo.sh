@@ -2,7 +2,8 @@
 # Undo and redo, random soups and the title's status line on the headless
 # runner. A table of edits, each followed by Ctrl+Z and Ctrl+Y: the undo
 # brings back the cells, the rule, the description and the modified mark as
-# they were before the edit, the redo those after it. A new edit after an undo
+# they were before the edit, the redo those after it; STEP and BACK are kept
+# too, so that the undo goes past them. A new edit after an undo
 # forgets the redo; Ctrl+Z does nothing during a run. Ctrl+R fills the field at
 # 50 %, Ctrl+Shift+R moves to 65 % and fills again, and a script's soups are
 # the same on every run. The title tells the name, the mark, the generation and
@@ -25,8 +26,9 @@ from e2e_tools import check, dump, finish, live_cells
 program = os.environ["E2E_PROGRAM"]
 y100 = PLACES["FIELD_Y1"] + 4 * 22 + 1
 
-# Each row: its name and the runner lines of the edit. Rows follow one another,
-# each starting from the state the row before left after its redo.
+# Each row: its name, the runner lines of the edit and how many edits they
+# make (as many undos and redos follow). Rows follow one another, each starting
+# from the state the row before left after its redo.
 EDITS = [
     ("click", [cell(3, 3)]),
     ("drag", ["drag 30 %d 70 %d" % (y100, y100)]),
@@ -44,6 +46,13 @@ EDITS = [
     ("soup at the next density", ["key CTRL+SHIFT+R"]),
     ("kept run", ["key F7", click("RUN_BUTTON"), "wait 1000", click("RUN_BUTTON"), "wait 500",
                   "key F7"]),
+    # A rule digit during a run is an edit of its own, not part of the run's.
+    ("digit during a kept run", ["key F7", click("RUN_BUTTON"), "wait 500",
+                                 click("SURVIVAL_DIGIT", 5), "wait 500", click("RUN_BUTTON"),
+                                 "wait 500", "key F7"], 2),
+    # STEP and BACK are no edits, but the undo keeps them so that it can go past them.
+    ("step", [click("STEP_BUTTON"), "wait 300"]),
+    ("back step", [click("BACKSTEP_BUTTON"), "wait 300"]),  # the step of the row before
 ]
 
 def settle(name):
@@ -53,12 +62,17 @@ lines = ["wait 2500"]
 # Slot 3 gets a small shape for the slot paste; the cut is no edit.
 lines += [cell(40, 30), cell(41, 30), cell(42, 31), click("CUT_BUTTON"), "wait 500",
           click("SLOT", 3), "wait 1500"] + settle("r0_before")
-for i, (name, edit) in enumerate(EDITS):
+for i, (name, edit, *count) in enumerate(EDITS):
+    n = count[0] if count else 1
     if i:
         lines += settle("r%d_before" % i)
     lines += edit + settle("r%d_edit" % i)
-    lines += ["key CTRL+Z"] + settle("r%d_undo" % i)
-    lines += ["key CTRL+Y"] + settle("r%d_redo" % i)
+    lines += ["key CTRL+Z"] * n + settle("r%d_undo" % i)
+    lines += ["key CTRL+Y"] * n + settle("r%d_redo" % i)
+# Past a step: the edit before it comes back exactly.
+lines += [cell(50, 5), click("STEP_BUTTON"), "wait 300"] + settle("stepped")
+lines += ["key CTRL+Z", "key CTRL+Z"] + settle("before_step_edit")
+lines += ["key CTRL+Y", "key CTRL+Y"] + settle("stepped_again")
 # Ctrl+Shift+Z redoes too; a new edit after an undo forgets the redo.
 lines += ["key CTRL+Z", "key CTRL+SHIFT+Z"] + settle("shift_redo")
 lines += ["key CTRL+Z", cell(60, 0)] + settle("new_edit")
@@ -95,7 +109,7 @@ KEYS = ("cells", "neighbourFlags", "birthFlags", "survivalFlags", "patternDescri
 def differences(a, b):
     return [k for k in KEYS if a[k] != b[k]]
 
-for i, (name, _) in enumerate(EDITS):
+for i, (name, *_) in enumerate(EDITS):
     before, edit = state("r%d_before" % i), state("r%d_edit" % i)
     undo, redo = state("r%d_undo" % i), state("r%d_redo" % i)
     check(differences(before, edit), "%s: the edit changes something" % name)
@@ -107,14 +121,17 @@ check(paste_edit["birthFlags"][6] == 1 and state("r6_undo")["birthFlags"][6] == 
       "the paste's rule comes and goes with it")
 check(state("r8_edit")["patternDescription"][0] == "UNDO ME" or
       state("r8_edit")["patternDescription"][0].lower() == "undo me", "the description was typed")
-kept = state("r11_edit")
-check(kept["patternModified"] == state("r11_before")["patternModified"],
-      "a kept run leaves the mark as it was")
+for i in (11, 13, 14):
+    check(state("r%d_edit" % i)["patternModified"] == state("r%d_before" % i)["patternModified"],
+          "%s leaves the mark as it was" % EDITS[i][0])
 
 last = len(EDITS) - 1
-check(not differences(state("shift_redo"), state("r%d_redo" % last)), "Ctrl+Shift+Z redoes")
+check(not differences(state("before_step_edit"), state("r%d_redo" % last)),
+      "two undos go past the step and the cell before it")
+check(not differences(state("stepped_again"), state("stepped")), "two redos come back")
+check(not differences(state("shift_redo"), state("stepped")), "Ctrl+Shift+Z redoes")
 check(not differences(state("no_redo"), state("new_edit")), "nothing to redo after a new edit")
-check(live_cells(state("new_edit")) != live_cells(state("r%d_redo" % last)), "the new edit is there")
+check(live_cells(state("new_edit")) != live_cells(state("stepped")), "the new edit is there")
 running = state("undo_running")
 check(running["runStopRequested"] == 0, "the run went on")
 check(live_cells(state("after_run")) == live_cells(state("new_edit")),
