@@ -4,8 +4,10 @@
 # (or the mutation's own ctest regex, or --tests REGEX for all), and prints
 # which mutations the suite lets through. A mutation whose regex is BUILD is
 # one the build itself must refuse (a compile-time check). Exit status 1 when
-# any survived or did not apply.
-#   scripts/mutate.sh [--list FILE] [--tests REGEX] [--only NAME] [--jobs N]
+# any survived or did not apply. --check only looks whether every mutation
+# still changes its file (ctest mutations_apply), so that moved code cannot
+# leave a mutation that no longer applies.
+#   scripts/mutate.sh [--list FILE] [--tests REGEX] [--only NAME] [--jobs N] [--check]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source_dir=$(pwd)
@@ -13,15 +15,30 @@ list=scripts/mutations.txt
 tests=""
 only=""
 jobs=6
+check=0
 while [ $# -gt 0 ]; do
   case "$1" in
     --list) list=$2; shift 2 ;;
     --tests) tests=$2; shift 2 ;;
     --only) only=$2; shift 2 ;;
     --jobs) jobs=$2; shift 2 ;;
-    *) echo "usage: $0 [--list FILE] [--tests REGEX] [--only NAME] [--jobs N]" >&2; exit 2 ;;
+    --check) check=1; shift ;;
+    *) echo "usage: $0 [--list FILE] [--tests REGEX] [--only NAME] [--jobs N] [--check]" >&2; exit 2 ;;
   esac
 done
+
+if [ "$check" = 1 ]; then
+  missing=0
+  while IFS=$'\t' read -r name file expression regex; do
+    [[ -z "$name" || "$name" == \#* ]] && continue
+    if [ ! -f "$file" ] || sed "$expression" "$file" | cmp -s - "$file"; then
+      echo "NOT APPLIED  $name: the expression changes nothing in $file"
+      missing=$((missing + 1))
+    fi
+  done <"$list"
+  [ "$missing" -eq 0 ] && echo "every mutation of $list applies"
+  exit $((missing > 0 ? 1 : 0))
+fi
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT

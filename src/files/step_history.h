@@ -1,11 +1,12 @@
 // The store of step files behind the step and back-step buttons
 // (editor/step_buttons.h): before each single step the editor state goes into
-// a step file "step%d", and a back step reads the newest back and deletes it. The history holds at
-// most 99 files; a step made with a full history writes the overflow file (the last name), which no
-// back step reads. The files live in a folder of the program's own in the system's temporary
-// directory, never among the user's files, made on the first step and gone with them at the end,
-// also at a hang-up, an interrupt or a termination; a step whose file cannot be written is not
-// recorded.
+// a step file "step%d", and a back step reads the newest back and deletes it.
+// The history holds at most 99 files; a step made with a full history writes
+// the overflow file (the last name), which no back step reads. The files live
+// in a folder of the program's own in the system's temporary directory, never
+// among the user's files, made on the first step and gone with them at the
+// end, also at a hang-up, an interrupt or a termination; a step whose file
+// cannot be written is not recorded.
 #pragma once
 
 #include <cstdint>
