@@ -1,9 +1,11 @@
 // colony: the editor in a window, with sound.
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <string>
+#include <system_error>
 
+#include "platform/core/host_path.h"
 #include "platform/sdl/sdl_runner.h"
 #include "play_folder.h"
 #include "shell/open_file.h"
@@ -56,11 +58,11 @@ int main(int argc, char** argv) {
   // A pattern named relative to where the user started stays that file when
   // the program moves to its play folder.
   std::string pattern;
-  if (argc > 1 && argv[1][0] != '/' && isPatternArgument(argv[1])) {
-    char* full = realpath(argv[1], nullptr);
-    if (full) {
-      pattern = full;
-      std::free(full);
+  if (argc > 1 && !hostPath(argv[1]).is_absolute() && isPatternArgument(argv[1])) {
+    std::error_code error;
+    const std::filesystem::path full = std::filesystem::absolute(hostPath(argv[1]), error);
+    if (!error) {
+      pattern = pathText(full.lexically_normal());
       argv[1] = pattern.data();
     }
   }

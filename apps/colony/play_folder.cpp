@@ -1,9 +1,9 @@
 #include "play_folder.h"
 
-#include <cstdlib>
 #include <filesystem>
 #include <system_error>
 
+#include "platform/core/host_path.h"
 #include "platform/library_path.h"
 
 namespace fs = std::filesystem;
@@ -34,19 +34,26 @@ void copySamples(const fs::path& to) {
 }  // namespace
 
 std::string enterPlayFolder() {
-  const char* home = std::getenv("HOME");
-  if (home == nullptr || home[0] != '/') return {};
   std::error_code ec;
+#ifdef _WIN32
+  // The Start menu starts the program in a folder of the shortcut's, never
+  // the unpacked one beside lib.lib.
+  if (fs::exists("lib.lib", ec)) return {};
+  const fs::path data = userDataFolder();
+  if (data.empty()) return {};
+  const fs::path play = data / "Colony" / "play";
+#else
+  const fs::path home = homeFolder();
+  if (home.empty()) return {};
   const fs::path here = fs::current_path(ec);
   if (ec || !fs::equivalent(here, home, ec) || ec) return {};
   // A lib.lib of the user's own in the home folder keeps the program there,
   // as it would be anywhere else.
   if (fs::exists("lib.lib", ec)) return {};
-
-  const char* dataHome = std::getenv("XDG_DATA_HOME");
-  const fs::path data = dataHome != nullptr && dataHome[0] == '/' ? fs::path(dataHome)
-                                                                  : fs::path(home) / ".local/share";
+  const fs::path data = userDataFolder();
+  if (data.empty()) return {};
   const fs::path play = data / "colony" / "play";
+#endif
   // The samples come only with a new folder, so that the ones a player
   // deleted or changed stay that way.
   const bool fresh = !fs::exists(play, ec);
@@ -54,5 +61,5 @@ std::string enterPlayFolder() {
   if (ec) return {};
   if (fresh) copySamples(play);
   fs::current_path(play, ec);
-  return ec ? std::string() : play.string();
+  return ec ? std::string() : pathText(play);
 }

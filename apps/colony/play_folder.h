@@ -9,5 +9,7 @@
 // the play folder ($XDG_DATA_HOME/colony/play, by default
 // ~/.local/share/colony/play), creating it and copying the sample patterns
 // into it the first time. Anywhere else the current folder stays as it is.
+// On Windows the same for any current folder without lib.lib (a start from
+// the Start menu), with the play folder %APPDATA%\Colony\play.
 // Returns the folder moved to, or an empty string when it stayed.
 std::string enterPlayFolder();

@@ -13,6 +13,7 @@
 #include "files/step_history.h"
 #include "input/cursor.h"
 #include "life/field.h"
+#include "platform/core/host_path.h"
 #include "platform/core/replace_file.h"
 #include "state/state.h"
 #include "ui/messages.h"
@@ -104,7 +105,7 @@ bool readRecord(const char* name, LfPattern* p, bool* closeFailed) {
 }  // namespace
 
 std::FILE* openPatternForReading(const char* name) {
-  std::FILE* file = std::fopen(name, "rb");
+  std::FILE* file = openFile(name, "rb");
   if (!file) showDiskProblem(REASON_CANNOT_READ);
   return file;
 }

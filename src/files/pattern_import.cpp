@@ -1,14 +1,16 @@
 #include "files/pattern_import.h"
 
-#include <sys/stat.h>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <string>
+#include <system_error>
 
 #include "files/file_list.h"
 #include "files/pattern_files.h"
 #include "life/pattern_text.h"
 #include "platform/core/gunzip.h"
+#include "platform/core/host_path.h"
 #include "ui/messages.h"
 
 namespace {
@@ -19,6 +21,11 @@ constexpr size_t MAX_TEXT_BYTES = 4u << 20;
 
 const char* baseName(const char* path) {
   const char* slash = std::strrchr(path, '/');
+#ifdef _WIN32
+  // Windows names folders with either slash.
+  const char* backslash = std::strrchr(path, '\\');
+  if (backslash && (!slash || backslash > slash)) slash = backslash;
+#endif
   return slash ? slash + 1 : path;
 }
 
@@ -108,11 +115,11 @@ void saveNameFor(const char* fileName, char* name, int bytes) {
       kindOf(fileName) == PatternFileKind::Lf ? std::string(base) : stem + ".lf";
   // A file of that name in the current folder that is not the one opened is
   // another pattern: F2 must not write over it.
-  struct stat opened {
-  }, existing{};
-  if (::stat(target.c_str(), &existing) == 0 &&
-      (::stat(fileName, &opened) != 0 || opened.st_dev != existing.st_dev ||
-       opened.st_ino != existing.st_ino))
+  // (Whether they are one file is the file system's answer, so "glider.lf"
+  // is GLIDER.lf where names are compared without case, as on Windows.)
+  std::error_code error;
+  if (std::filesystem::exists(hostPath(target), error) &&
+      !std::filesystem::equivalent(hostPath(target), hostPath(fileName), error))
     return;
   std::snprintf(name, static_cast<size_t>(bytes), "%s", target.c_str());
 }

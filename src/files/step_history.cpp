@@ -1,6 +1,5 @@
 #include "files/step_history.h"
 
-#include <unistd.h>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
@@ -11,6 +10,7 @@
 
 #include "files/pattern_files.h"
 #include "platform/core/host_files.h"
+#include "platform/core/host_path.h"
 #include "state/state.h"
 #include "ui/messages.h"
 
@@ -42,7 +42,7 @@ void removeFolderOnSignal(int signal) {
   if (signalFolder[0]) {
     char pid[16];
     size_t n = 0;
-    for (long v = ::getpid(); v > 0 && n < sizeof pid - 1; v /= 10)
+    for (long v = currentProcessId(); v > 0 && n < sizeof pid - 1; v /= 10)
       pid[n++] = static_cast<char>('0' + v % 10);
     char pidText[16];
     for (size_t i = 0; i < n; ++i) pidText[i] = pid[n - 1 - i];
@@ -54,16 +54,16 @@ void removeFolderOnSignal(int signal) {
       append(path, sizeof path, &at, "/");
       size_t nameAt = at;
       append(path, sizeof path, &at, stepNames[i]);
-      ::unlink(path);
+      removeNow(path);
       at = nameAt;
       append(path, sizeof path, &at, ".");
       append(path, sizeof path, &at, stepNames[i]);
       append(path, sizeof path, &at, ".");
       append(path, sizeof path, &at, pidText);
       append(path, sizeof path, &at, "-1.tmp");
-      ::unlink(path);
+      removeNow(path);
     }
-    ::rmdir(signalFolder);
+    removeNow(signalFolder);
   }
   std::signal(signal, SIG_DFL);
   std::raise(signal);
@@ -73,16 +73,9 @@ void removeFolderOnSignals() {
   static bool installed = false;
   if (installed) return;
   installed = true;
-  for (int s : {SIGHUP, SIGINT, SIGTERM}) {
-    struct sigaction current {};
-    // A handler that the platform put there (the window turns an interrupt
-    // into a request to close) stays: that way ends through the quit path.
-    if (sigaction(s, nullptr, &current) != 0 || current.sa_handler != SIG_DFL) continue;
-    struct sigaction action {};
-    action.sa_handler = removeFolderOnSignal;
-    sigemptyset(&action.sa_mask);
-    sigaction(s, &action, nullptr);
-  }
+  // A handler that the platform put there (the window turns an interrupt
+  // into a request to close) stays: that way ends through the quit path.
+  handleEndingSignals(removeFolderOnSignal);
 }
 
 // The private folder, made on the first step that needs it. False when it
@@ -101,7 +94,10 @@ bool haveStepFolder() {
 }
 
 const char* folderProblem(int error) {
-  if (error == ENOSPC || error == EDQUOT) return REASON_DISK_FULL;
+  if (error == ENOSPC) return REASON_DISK_FULL;
+#ifdef EDQUOT  // the quota's own number, which Windows does not have
+  if (error == EDQUOT) return REASON_DISK_FULL;
+#endif
   if (error == EACCES || error == EPERM || error == EROFS) return REASON_FOLDER_READ_ONLY;
   return REASON_CANNOT_WRITE;
 }
@@ -129,7 +125,7 @@ void removeStepFolder() {
   if (folder.empty()) return;
   std::error_code error;
   // Only ever the folder that mkdtemp made for this run.
-  std::filesystem::remove_all(folder, error);
+  std::filesystem::remove_all(hostPath(folder), error);
   folder.clear();
   signalFolder[0] = '\0';
   for (std::string& p : paths) p.clear();

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/core/host_path.h"
 #include "res/lzss.h"
 
 ResourceLibrary resourceLibrary;
@@ -50,7 +51,7 @@ int openLibrary(const char* path) {
   if (resourceLibrary.file != nullptr) closeLibrary();
   // Read-only: nothing is ever written to the archive, and an installed,
   // write-protected lib.lib must open.
-  std::FILE* f = path ? std::fopen(path, "rb") : nullptr;
+  std::FILE* f = path ? openFile(path, "rb") : nullptr;
   if (f == nullptr) return -1;
   // Every read is one whole entry or the directory: a stdio buffer would only
   // copy twice, and could hand out bytes the file no longer holds.

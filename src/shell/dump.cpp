@@ -7,6 +7,7 @@
 #include "life/cp866.h"
 #include "life/field.h"
 #include "music/music.h"
+#include "platform/core/host_path.h"
 #include "shell/identify_field.h"
 #include "state/state.h"
 
@@ -136,7 +137,7 @@ std::string stateJson() {
 }
 
 bool writeStateJson(const char* path) {
-  std::FILE* file = std::fopen(path, "wb");
+  std::FILE* file = openFile(path, "wb");
   if (!file) return false;
   std::string text = stateJson();
   bool ok = std::fwrite(text.data(), 1, text.size(), file) == text.size();

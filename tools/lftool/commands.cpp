@@ -10,9 +10,6 @@
 #include <string>
 #include <vector>
 
-#include <signal.h>
-#include <unistd.h>
-
 #include "file_io.h"
 #include "gif_render.h"
 #include "life/field_convert.h"
@@ -25,6 +22,7 @@
 #include "life/rule_text.h"
 #include "platform/core/gunzip.h"
 #include "platform/core/host_files.h"
+#include "platform/core/host_path.h"
 #include "platform/library_path.h"
 
 namespace {
@@ -290,19 +288,16 @@ constexpr uint64_t PROGRESS_FROM = 100000;  // generations; shorter runs end bef
 // Ctrl+C (or a termination) sets `interrupted` while the work runs; the
 // handlers before are back afterwards.
 struct InterruptWatch {
-  struct sigaction oldInt {
-  }, oldTerm{};
+  void (*oldInt)(int) = SIG_DFL;
+  void (*oldTerm)(int) = SIG_DFL;
   InterruptWatch() {
-    struct sigaction action {};
-    action.sa_handler = onInterrupt;
-    sigemptyset(&action.sa_mask);
     interrupted = 0;
-    sigaction(SIGINT, &action, &oldInt);
-    sigaction(SIGTERM, &action, &oldTerm);
+    oldInt = std::signal(SIGINT, onInterrupt);
+    oldTerm = std::signal(SIGTERM, onInterrupt);
   }
   ~InterruptWatch() {
-    sigaction(SIGINT, &oldInt, nullptr);
-    sigaction(SIGTERM, &oldTerm, nullptr);
+    std::signal(SIGINT, oldInt == SIG_ERR ? SIG_DFL : oldInt);
+    std::signal(SIGTERM, oldTerm == SIG_ERR ? SIG_DFL : oldTerm);
   }
 };
 
@@ -324,7 +319,7 @@ int runStep(const Invocation& inv) {
   InterruptWatch watch;
   Progress progress;
   progress.total = generations;
-  const bool watched = generations >= PROGRESS_FROM && isatty(STDERR_FILENO);
+  const bool watched = generations >= PROGRESS_FROM && isTerminal(stderr);
   uint64_t reached = 0;
   // Once the field repeats, the rest of the way is the cycle's arithmetic.
   const bool finished = advancePattern(&p, generations, [&](uint64_t done) {
@@ -344,7 +339,7 @@ int runIdentify(const Invocation& inv) {
   InterruptWatch watch;
   Progress progress;
   progress.what = "identify";
-  const bool watched = isatty(STDERR_FILENO);
+  const bool watched = isTerminal(stderr);
   const CycleFacts facts = findCycle(p, CYCLE_SEARCH_LIMIT, [&](uint64_t done) {
     if (watched) progress(done);
     return interrupted == 0;
@@ -460,6 +455,7 @@ const std::map<std::string, CommandShape>& commandShapes() {
 
 int lftoolMain(int argc, char** argv) {
   ignoreFileSizeSignal();  // standard output on a file past the size limit fails as a full disk
+  useBinaryMode(stdout);
   if (argc >= 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
     std::fputs(USAGE, stdout);
     return 0;

@@ -1,11 +1,13 @@
 #include "file_io.h"
 
+#include "platform/core/host_path.h"
 #include "platform/core/replace_file.h"
 
-#include <sys/stat.h>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
+#include <system_error>
 #include <utility>
 
 namespace {
@@ -13,20 +15,24 @@ constexpr long long MAX_INPUT_BYTES = 64ll << 20;
 }
 
 bool readWholeFile(const std::string& path, std::string* contents, std::string* reason) {
-  struct stat st {};
-  if (::stat(path.c_str(), &st) != 0) {
-    *reason = std::string("cannot read: ") + std::strerror(errno);
+  namespace fs = std::filesystem;
+  std::error_code error;
+  const fs::file_status status = fs::status(hostPath(path), error);
+  if (error) {
+    *reason = "cannot read: " + error.message();
     return false;
   }
-  if (S_ISDIR(st.st_mode)) {
+  if (fs::is_directory(status)) {
     *reason = "cannot read: it is a directory";
     return false;
   }
-  if (st.st_size > MAX_INPUT_BYTES) {
-    *reason = "file is " + std::to_string(st.st_size) + " bytes, too large for a pattern";
+  const std::uintmax_t bytes =
+      fs::is_regular_file(status) ? fs::file_size(hostPath(path), error) : 0;
+  if (!error && bytes > static_cast<std::uintmax_t>(MAX_INPUT_BYTES)) {
+    *reason = "file is " + std::to_string(bytes) + " bytes, too large for a pattern";
     return false;
   }
-  std::FILE* f = std::fopen(path.c_str(), "rb");
+  std::FILE* f = openFile(path.c_str(), "rb");
   if (f == nullptr) {
     *reason = std::string("cannot read: ") + std::strerror(errno);
     return false;

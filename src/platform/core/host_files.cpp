@@ -1,7 +1,13 @@
 #include "platform/core/host_files.h"
 
+#include "platform/core/host_path.h"
+
+#ifdef _WIN32
+#include <windows.h>
+#else
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 #include <cctype>
 #include <cerrno>
 #include <csignal>
@@ -34,6 +40,63 @@ long folderOwnerPid(const std::string& name, const std::string& prefix) {
 
 }  // namespace
 
+#ifdef _WIN32
+// %TEMP% is the user's own folder under the profile, so a folder made there is
+// private without a mode of its own.
+std::string makePrivateFolder(const char* prefix) {
+  const fs::path base = temporaryDirectory();
+  const std::string stem = std::string(prefix) + std::to_string(currentProcessId()) + "-";
+  static const char letters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+  unsigned long long seed =
+      GetTickCount64() ^ (static_cast<unsigned long long>(currentProcessId()) << 20);
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    std::string name = stem;
+    for (int i = 0; i < 6; ++i) {
+      seed = seed * 6364136223846793005ULL + 1442695040888963407ULL;
+      name += letters[(seed >> 33) % (sizeof letters - 1)];
+    }
+    const fs::path folder = base / hostPath(name);
+    if (CreateDirectoryW(folder.c_str(), nullptr)) return pathText(folder);
+    if (GetLastError() != ERROR_ALREADY_EXISTS) break;
+  }
+  errno = EACCES;
+  return {};
+}
+
+long currentProcessId() { return static_cast<long>(GetCurrentProcessId()); }
+
+bool processGone(long pid) {
+  if (pid <= 0) return false;
+  if (pid == currentProcessId()) return true;
+  HANDLE process = OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, static_cast<DWORD>(pid));
+  if (process == nullptr) return GetLastError() == ERROR_INVALID_PARAMETER;
+  DWORD code = 0;
+  const bool ended = GetExitCodeProcess(process, &code) && code != STILL_ACTIVE;
+  CloseHandle(process);
+  return ended;
+}
+
+void handleEndingSignals(void (*handler)(int)) {
+  for (int s : {SIGINT, SIGTERM}) {
+    void (*current)(int) = std::signal(s, handler);
+    if (current != SIG_DFL && current != SIG_ERR) std::signal(s, current);
+  }
+}
+
+void removeNow(const char* path) {
+  wchar_t name[4200];
+  if (MultiByteToWideChar(CP_UTF8, 0, path, -1, name, 4200) <= 0) return;
+  if (!DeleteFileW(name)) RemoveDirectoryW(name);
+}
+
+namespace {
+// Everything in the user's %TEMP% is the user's.
+bool ownFolder(const fs::path& path) {
+  std::error_code error;
+  return fs::is_directory(fs::symlink_status(path, error));
+}
+}  // namespace
+#else
 std::string makePrivateFolder(const char* prefix) {
   std::string pattern =
       (temporaryDirectory() / (std::string(prefix) + std::to_string(::getpid()) + "-XXXXXX"))
@@ -44,24 +107,46 @@ std::string makePrivateFolder(const char* prefix) {
   return name.data();
 }
 
+long currentProcessId() { return static_cast<long>(::getpid()); }
+
 bool processGone(long pid) {
   if (pid <= 0) return false;
   if (pid == static_cast<long>(::getpid())) return true;
   return ::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH;
 }
 
+void handleEndingSignals(void (*handler)(int)) {
+  for (int s : {SIGHUP, SIGINT, SIGTERM}) {
+    struct sigaction current {};
+    if (sigaction(s, nullptr, &current) != 0 || current.sa_handler != SIG_DFL) continue;
+    struct sigaction action {};
+    action.sa_handler = handler;
+    sigemptyset(&action.sa_mask);
+    sigaction(s, &action, nullptr);
+  }
+}
+
+void removeNow(const char* path) {
+  if (::unlink(path) != 0) ::rmdir(path);
+}
+
+namespace {
+bool ownFolder(const fs::path& path) {
+  struct stat st {};
+  return ::lstat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::geteuid();
+}
+}  // namespace
+#endif
+
 int removeStalePrivateFolders(const char* prefix, const std::string& keep) {
   int removed = 0;
   std::error_code error;
   fs::directory_iterator it(temporaryDirectory(), error), end;
   for (; !error && it != end; it.increment(error)) {
-    std::string name = it->path().filename().string();
+    std::string name = pathText(it->path().filename());
     long pid = folderOwnerPid(name, prefix);
-    if (pid < 0 || it->path().string() == keep) continue;
-    struct stat st {};
-    if (::lstat(it->path().c_str(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != ::geteuid())
-      continue;
-    if (!processGone(pid)) continue;
+    if (pid < 0 || pathText(it->path()) == keep) continue;
+    if (!ownFolder(it->path()) || !processGone(pid)) continue;
     std::error_code removeError;
     // remove_all takes links inside as links: nothing outside the folder goes.
     if (fs::remove_all(it->path(), removeError) != static_cast<std::uintmax_t>(-1) && !removeError)
@@ -74,5 +159,7 @@ void ignoreFileSizeSignal() {
   static bool done = false;
   if (done) return;
   done = true;
+#ifdef SIGXFSZ  // Windows has no file size limit of a process's own
   std::signal(SIGXFSZ, SIG_IGN);
+#endif
 }

@@ -1,14 +1,15 @@
 // The host services for files of the program's own that the standard library
 // lacks: a private folder named after the process that made it, the removal of
 // such folders whose process is gone, whether a process still runs, and a
-// write past the file size limit that fails instead of ending the process.
+// write past the file size limit that fails instead of ending the process, and
+// a removal that a signal handler may call.
 #pragma once
 
 #include <string>
 
 // A new empty folder "<prefix><pid>-XXXXXX" in the system's temporary
-// directory, readable by this user only; "" when none could be made (errno
-// tells why).
+// directory ($TMPDIR, else /tmp; %TEMP% on Windows), readable by this user
+// only; "" when none could be made (errno tells why).
 std::string makePrivateFolder(const char* prefix);
 
 // Removes, with what they hold, the folders "<prefix><pid>-XXXXXX" of this
@@ -26,3 +27,14 @@ bool processGone(long pid);
 // which the writer reports as a full disk, instead of the signal that would
 // end the process with the hidden new file left behind. Once per process.
 void ignoreFileSizeSignal();
+// This process's number.
+long currentProcessId();
+
+// Calls handler on a hang-up, an interrupt or a termination (the signals that
+// Windows has of those), each one that has no handler yet; a handler that is
+// set stays.
+void handleEndingSignals(void (*handler)(int));
+
+// Removes the file, or the empty folder, of that UTF-8 name; safe in a signal
+// handler (it allocates nothing). Whether it went is not told.
+void removeNow(const char* path);

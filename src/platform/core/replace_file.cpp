@@ -1,11 +1,14 @@
 #include "platform/core/replace_file.h"
 
 #include "platform/core/host_files.h"
+#include "platform/core/write_failure.h"
 
+#ifndef _WIN32
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -14,17 +17,28 @@
 
 namespace fs = std::filesystem;
 
-namespace {
+std::string temporaryNameFor(const std::string& folder, const std::string& base, long pid, int n) {
+  std::string name = "." + base + "." + std::to_string(pid) + "-" + std::to_string(n) + ".tmp";
+  return folder.empty() ? name : folder + "/" + name;
+}
 
-struct Failure {
-  std::string* why;
-  WriteProblem* problem;
-  int operator()(WriteProblem kind, const std::string& text) const {
-    if (why) *why = text;
-    if (problem) *problem = kind;
-    return 0;
-  }
-};
+long temporaryNameWriter(const char* entry) {
+  size_t length = std::strlen(entry);
+  if (length < 9 || entry[0] != '.' || std::strcmp(entry + length - 4, ".tmp") != 0) return -1;
+  // Backwards over "-N", then ".PID".
+  size_t end = length - 4, i = end;
+  while (i > 0 && entry[i - 1] >= '0' && entry[i - 1] <= '9') --i;
+  if (i == end || i == 0 || entry[i - 1] != '-') return -1;
+  size_t pidEnd = i - 1;
+  i = pidEnd;
+  while (i > 0 && entry[i - 1] >= '0' && entry[i - 1] <= '9') --i;
+  if (i == pidEnd || pidEnd - i > 9 || i < 3 || entry[i - 1] != '.') return -1;
+  return std::strtol(entry + i, nullptr, 10);
+}
+
+#ifndef _WIN32
+
+namespace {
 
 std::string withError(const char* what, int error) {
   return std::string(what) + ": " + std::strerror(error);
@@ -70,25 +84,10 @@ void flushFolder(const std::string& folder) {
   ::close(fd);
 }
 
-// The hidden name's writer, or -1 when the name is not one of ours.
-long temporaryWriter(const char* entry) {
-  size_t length = std::strlen(entry);
-  if (length < 9 || entry[0] != '.' || std::strcmp(entry + length - 4, ".tmp") != 0) return -1;
-  // Backwards over "-N", then ".PID".
-  size_t end = length - 4, i = end;
-  while (i > 0 && entry[i - 1] >= '0' && entry[i - 1] <= '9') --i;
-  if (i == end || i == 0 || entry[i - 1] != '-') return -1;
-  size_t pidEnd = i - 1;
-  i = pidEnd;
-  while (i > 0 && entry[i - 1] >= '0' && entry[i - 1] <= '9') --i;
-  if (i == pidEnd || pidEnd - i > 9 || i < 3 || entry[i - 1] != '.') return -1;
-  return std::strtol(entry + i, nullptr, 10);
-}
-
 // Overwrites the target where it is, for a folder that takes no new file. The
 // old bytes go back should any of the writing fail.
 int writeInPlace(const std::string& target, const uint8_t* bytes, size_t size, bool durable,
-                 const Failure& fail) {
+                 const WriteFailure& fail) {
   int fd = ::open(target.c_str(), O_RDWR);
   if (fd < 0) return fail(kindOfWriteError(errno), withError("cannot open it for writing", errno));
   std::vector<uint8_t> old;
@@ -117,17 +116,12 @@ int writeInPlace(const std::string& target, const uint8_t* bytes, size_t size, b
 
 }  // namespace
 
-std::string temporaryNameFor(const std::string& folder, const std::string& base, long pid, int n) {
-  std::string name = "." + base + "." + std::to_string(pid) + "-" + std::to_string(n) + ".tmp";
-  return folder.empty() ? name : folder + "/" + name;
-}
-
 int removeStaleTemporaries(const std::string& folder) {
   DIR* dir = ::opendir(folder.empty() ? "." : folder.c_str());
   if (!dir) return 0;
   int removed = 0;
   while (dirent* entry = ::readdir(dir)) {
-    long pid = temporaryWriter(entry->d_name);
+    long pid = temporaryNameWriter(entry->d_name);
     if (pid < 0) continue;
     struct stat st {};
     if (::fstatat(::dirfd(dir), entry->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0) continue;
@@ -140,7 +134,7 @@ int removeStaleTemporaries(const std::string& folder) {
 
 int replaceFile(const char* name, const uint8_t* bytes, size_t size, bool durable, std::string* why,
                 WriteProblem* problem) {
-  Failure fail{why, problem};
+  WriteFailure fail{why, problem};
   if (problem) *problem = WriteProblem::None;
   ignoreFileSizeSignal();
   std::string target = name;
@@ -220,3 +214,4 @@ int replaceFile(const char* name, const uint8_t* bytes, size_t size, bool durabl
   if (durable) flushFolder(folder.empty() ? "." : folder);
   return 1;
 }
+#endif

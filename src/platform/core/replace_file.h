@@ -1,6 +1,8 @@
 // Writing a file so that the file it replaces is never lost: the bytes go into
 // a hidden new file beside the target, which is renamed over the target only
-// once it is complete and closed. Whatever fails, the target stays as it was.
+// once it is complete and closed (on Windows by the system's ReplaceFile, which
+// keeps the old file's attributes and security). Whatever fails, the target
+// stays as it was.
 // The program, lftool and mklib all write their files through here.
 #pragma once
 
@@ -33,6 +35,8 @@ int replaceFile(const char* name, const uint8_t* bytes, size_t size, bool durabl
 
 // The temporary name for the target's folder and name: ".NAME.PID-N.tmp".
 std::string temporaryNameFor(const std::string& folder, const std::string& base, long pid, int n);
+// The PID in a temporary name (a folder entry's), or -1 for any other name.
+long temporaryNameWriter(const char* entry);
 // Removes the temporary files of this user in the folder whose writer (the
 // PID in the name) no longer runs; the count removed.
 int removeStaleTemporaries(const std::string& folder);

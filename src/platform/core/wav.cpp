@@ -1,5 +1,7 @@
 #include "platform/core/wav.h"
 
+#include "platform/core/host_path.h"
+
 #include <cstring>
 
 namespace platform {
@@ -37,7 +39,7 @@ void header(uint8_t* h, int sampleRate, uint64_t frames) {
 
 bool wavOpen(WavWriter& w, const char* path, int sampleRate) {
   w = WavWriter{};
-  w.file = std::fopen(path, "wb");
+  w.file = openFile(path, "wb");
   if (w.file == nullptr) return false;
   w.sampleRate = sampleRate;
   uint8_t h[44];

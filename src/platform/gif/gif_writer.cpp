@@ -1,8 +1,15 @@
 #include "platform/gif/gif_writer.h"
 
+#include "platform/core/host_files.h"
+#include "platform/core/host_path.h"
+
 #include <fcntl.h>
 #include <gif_lib.h>
+#include <sys/stat.h>
 #include <unistd.h>
+#ifdef _WIN32
+#include <io.h>
+#endif
 
 #include <algorithm>
 
@@ -60,12 +67,17 @@ GifWriter* gifCreate(const char* path, int width, int height) {
   int error = 0;
   // A new file only, readable as the user's umask allows (giflib's own open
   // makes it owner-only and would truncate a file that appeared meanwhile).
+#ifdef _WIN32
+  const int fd = _wopen(hostPath(path).c_str(), _O_WRONLY | _O_CREAT | _O_EXCL | _O_BINARY,
+                        _S_IREAD | _S_IWRITE);
+#else
   const int fd = ::open(path, O_WRONLY | O_CREAT | O_EXCL, 0666);
+#endif
   if (fd < 0) return nullptr;
   GifFileType* file = EGifOpenFileHandle(fd, &error);
   if (file == nullptr) {
     ::close(fd);
-    ::unlink(path);
+    removeNow(path);
     return nullptr;
   }
   return startFile(file, width, height);
