@@ -6,7 +6,8 @@ set -euo pipefail
 packages=(build-essential cmake pkg-config git libsdl2-dev libadplug-dev libpng-dev zlib1g-dev libgif-dev xclip
           clang-format libgtest-dev libbenchmark-dev xvfb xdotool x11-utils imagemagick python3 sox
           clang libclang-rt-14-dev dpkg-dev lintian emscripten node-acorn chromium
-          appstream shared-mime-info desktop-file-utils libglib2.0-bin)
+          appstream shared-mime-info desktop-file-utils libglib2.0-bin
+          g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix wine64)
 [ "${1:-}" = bench ] && packages+=(golly)
 # npm for the web page's test; a Node.js from elsewhere brings its own.
 command -v npm >/dev/null || packages+=(npm)

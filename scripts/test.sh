@@ -25,3 +25,7 @@ export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 # The web page: built with Emscripten and driven in headless Chromium.
 COLONY_JOBS=$jobs bash scripts/web.sh
 bash tests/web/page_test.sh build build-web
+
+# The Windows zip: cross-compiled with mingw-w64, its programs run under Wine.
+COLONY_JOBS=$jobs bash scripts/windows.sh
+bash tests/windows/wine_test.sh build build-win

@@ -26,32 +26,12 @@ done
 # Debian's Emscripten finds its JavaScript parser among the system's Node modules.
 export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
 jobs=${COLONY_JOBS:-$(nproc)}
-sudo=""
-[ "$(id -u)" -ne 0 ] && sudo=sudo
 
 # ---- the libraries, from Debian source
-sources=(libsdl2 libbinio adplug zlib libpng1.6 giflib)
-# The versions apt would fetch; when apt knows no source packages yet, a
-# deb-src line for the system's release is added.
-source_uris() { apt-get source --print-uris -qq "${sources[@]}" 2>/dev/null | grep -o "'[^']*\.dsc'" | tr -d "'"; }
-uris=$(source_uris || true)
-if [ "$(printf '%s\n' "$uris" | grep -c '\.dsc$')" -ne ${#sources[@]} ]; then
-  . /etc/os-release
-  echo "deb-src http://deb.debian.org/debian $VERSION_CODENAME main" |
-    $sudo tee /etc/apt/sources.list.d/colony-src.list >/dev/null
-  $sudo apt-get update -qq
-  uris=$(source_uris)
-fi
-key=$( { printf '%s\n' "$uris" | sed 's|.*/||'; emcc --version | head -1; cat web/deps/CMakeLists.txt; } |
-       sha256sum | cut -c1-16)
-cache=${COLONY_WEB_CACHE:-$HOME/.cache/colony-web}/$key
-if [ ! -e "$cache/done" ]; then
+. scripts/lib/debian_sources.bash
+if library_cache "${COLONY_WEB_CACHE:-$HOME/.cache/colony-web}" \
+     "$(emcc --version | head -1; cat web/deps/CMakeLists.txt web/deps/libraries.cmake)"; then
   echo "web.sh: building the libraries for WebAssembly into $cache"
-  rm -rf "$cache"
-  mkdir -p "$cache/src"
-  (cd "$cache/src" && apt-get source -qq "${sources[@]}" >../fetch.log 2>&1) ||
-    { cat "$cache/fetch.log" >&2; exit 1; }
-  folder() { find "$cache/src" -maxdepth 1 -mindepth 1 -type d -name "$1" | head -1; }
   emcmake cmake -S web/deps -B "$cache/build" -DCMAKE_BUILD_TYPE=Release \
     -DCMAKE_INSTALL_PREFIX="$cache/prefix" \
     -DSDL2_SOURCE="$(folder 'libsdl2-*')" -DBINIO_SOURCE="$(folder 'libbinio-*')" \
