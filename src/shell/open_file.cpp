@@ -1,8 +1,10 @@
 #include "shell/open_file.h"
 
 #include <strings.h>
-#include <sys/stat.h>
+
 #include <cstring>
+#include <filesystem>
+#include <system_error>
 
 #include "editor/rule_panel.h"
 #include "engine/blocks.h"
@@ -10,6 +12,7 @@
 #include "files/save_as.h"
 #include "input/cursor.h"
 #include "life/pattern_text.h"
+#include "platform/core/host_path.h"
 #include "state/state.h"
 #include "ui/dialogs.h"
 
@@ -21,8 +24,8 @@ bool isPatternArgument(const char* argument) {
   if (dot && patternFileKind(dot + 1) != PatternFileKind::None) return true;
   // Any other file is opened too, so that one Colony cannot read says so
   // (an argument that names no file only skips the title, as it always has).
-  struct stat st {};
-  return ::stat(argument, &st) == 0 && S_ISREG(st.st_mode);
+  std::error_code error;
+  return std::filesystem::is_regular_file(hostPath(argument), error);
 }
 
 void openPatternFromHost(const char* path) {
