@@ -101,8 +101,11 @@ update-desktop-database "$desk/data/applications" 2>/dev/null
 ln -sf "$prefix/bin/lftool" "$desk/bin/colony"
 cp "$share/colony/patterns/GLIDER.lf" "$source/patterns/GLIDER.rle" "$desk/files/"
 "$prefix/bin/lftool" to-cells "$desk/files/GLIDER.lf" -o "$desk/files/GLIDER.cells" >/dev/null 2>&1
+printf '[M2] (a glider)\n#R B3/S23\n.*$..*$***$\n' >"$desk/files/GLIDER.mc"
+printf '#Life 1.06\n1 0\n2 1\n0 2\n1 2\n2 2\n' >"$desk/files/GLIDER.lif"
 desktop() { PATH="$desk/bin:$PATH" XDG_DATA_HOME="$desk/home" XDG_DATA_DIRS="$desk/data" "$@"; }
-for pair in GLIDER.lf=application/x-colony-lf GLIDER.rle=text/x-life-rle GLIDER.cells=text/x-life-cells; do
+for pair in GLIDER.lf=application/x-colony-lf GLIDER.rle=text/x-life-rle GLIDER.cells=text/x-life-cells \
+            GLIDER.mc=text/x-life-macrocell GLIDER.lif=text/x-life-lif; do
   file=${pair%%=*} type=${pair#*=}
   got=$(desktop gio info -a standard::content-type "$desk/files/$file" 2>&1 | sed -n 's/.*content-type: //p')
   [ "$got" = "$type" ] || fail "$file is taken for '$got', not $type"
