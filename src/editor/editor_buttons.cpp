@@ -1,5 +1,7 @@
 #include "editor/editor_buttons.h"
 
+#include <string_view>
+
 #include "editor/description.h"
 #include "editor/editor_screen.h"
 #include "editor/field_redraw.h"
@@ -52,9 +54,9 @@ using enum Faces;
 using enum Press;
 using enum Editing;
 
-constexpr const layout::ButtonPicture* picture(const char* stem) {
-  return layout::editorPicture(stem);
-}
+// A stem that the layout lacks stops the build here.
+constexpr layout::ButtonPicture picture(const char* stem) { return *layout::editorPicture(stem); }
+constexpr layout::ButtonPicture NO_PICTURE = {nullptr, 0, 0};
 
 constexpr EditorButton ROWS[] = {
     {RUN_BUTTON, 1, picture("run"), Both, Untracked, Kept, false, run},
@@ -76,7 +78,7 @@ constexpr EditorButton ROWS[] = {
     {DESCRIPTION_BUTTON, 1, picture("psp"), Both, Tracked, Kept, false, describe},
     {SLOWER_BUTTON, 1, picture("l_scrol"), Both, Tracked, Kept, true, [](int) { speedSlower(); }},
     {FASTER_BUTTON, 1, picture("r_scrol"), Both, Tracked, Kept, true, [](int) { speedFaster(); }},
-    {FIRST_SCHEME_BUTTON, SCHEME_COUNT, nullptr, None, Untracked, Kept, true,
+    {FIRST_SCHEME_BUTTON, SCHEME_COUNT, NO_PICTURE, None, Untracked, Kept, true,
      [](int id) { selectColourScheme(id - FIRST_SCHEME_BUTTON); }},
 };
 
@@ -97,18 +99,15 @@ static_assert(rowsFollowTheIds());
 constexpr bool everyPictureOnce() {
   for (const layout::ButtonPicture& p : layout::EDITOR_PICTURES) {
     int rows = 0;
-    for (const EditorButton& b : ROWS) rows += b.picture == &p;
+    for (const EditorButton& b : ROWS)
+      rows += b.picture.stem && std::string_view(b.picture.stem) == p.stem;
     if (rows != 1) return false;
   }
   for (const EditorButton& b : ROWS)
-    if ((b.picture == nullptr) != (b.faces == None)) return false;
+    if (!b.picture.stem != (b.faces == None)) return false;
   return true;
 }
-// GCC cannot compare addresses in a constant expression under
-// AddressSanitizer; the normal build checks this.
-#ifndef __SANITIZE_ADDRESS__
 static_assert(everyPictureOnce());
-#endif
 
 }  // namespace
 

@@ -47,8 +47,8 @@ enum class Faces { Both, UpOnly, None };
 
 struct EditorButton {
   int id;
-  int count;  // the ids id to id + count - 1 share the row (the scheme squares)
-  const layout::ButtonPicture* picture;  // nullptr for an area
+  int count;                      // the ids id to id + count - 1 share the row (the scheme squares)
+  layout::ButtonPicture picture;  // its stem nullptr for an area
   Faces faces;
   Press press;
   Editing editing;

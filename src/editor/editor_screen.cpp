@@ -31,13 +31,13 @@ void loadPair(Button* button, const char* stem, int x, int y) {
 // where it has one.
 void loadUp(const EditorButton& b) {
   char name[48];
-  std::snprintf(name, sizeof name, "%s.img", b.picture->stem);
-  loadButton(&editorButtons[b.id], name, b.picture->x, b.picture->y);
+  std::snprintf(name, sizeof name, "%s.img", b.picture.stem);
+  loadButton(&editorButtons[b.id], name, b.picture.x, b.picture.y);
 }
 void loadDown(const EditorButton& b) {
   if (b.faces != Faces::Both) return;
   char name[48];
-  std::snprintf(name, sizeof name, "%s.put", b.picture->stem);
+  std::snprintf(name, sizeof name, "%s.put", b.picture.stem);
   loadButtonDown(&editorButtons[b.id], name);
 }
 
@@ -74,9 +74,9 @@ void loadEditorButtons() {
   // three sizes): their normal pictures, then the pressed ones.
   char name[32];
   for (const EditorButton& b : editorButtonTable())
-    if (b.picture && b.id < FIRST_NEIGHBOUR_BUTTON) loadUp(b);
+    if (b.picture.stem && b.id < FIRST_NEIGHBOUR_BUTTON) loadUp(b);
   for (const EditorButton& b : editorButtonTable())
-    if (b.picture && b.id < FIRST_NEIGHBOUR_BUTTON) loadDown(b);
+    if (b.picture.stem && b.id < FIRST_NEIGHBOUR_BUTTON) loadDown(b);
 
   Button& first = editorButtons[FIRST_NEIGHBOUR_BUTTON];
   loadPair(&first, "cell", layout::TOGGLE_X[0], layout::TOGGLE_Y[0]);
@@ -98,7 +98,7 @@ void loadEditorButtons() {
   }
 
   for (const EditorButton& b : editorButtonTable()) {
-    if (!b.picture || b.id < FIRST_NEIGHBOUR_BUTTON) continue;
+    if (!b.picture.stem || b.id < FIRST_NEIGHBOUR_BUTTON) continue;
     loadUp(b);
     loadDown(b);
   }

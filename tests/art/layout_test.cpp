@@ -80,10 +80,10 @@ TEST_F(EditorLayout, EveryButtonHasAnAreaAndThePicturesOfItsPlace) {
   }
   // Each picture at its place, under the id whose row holds it.
   for (const EditorButton& row : editorButtonTable()) {
-    if (!row.picture) continue;
-    SCOPED_TRACE(row.picture->stem);
-    EXPECT_EQ(editorButtons[row.id].left, row.picture->x);
-    EXPECT_EQ(editorButtons[row.id].top, row.picture->y);
+    if (!row.picture.stem) continue;
+    SCOPED_TRACE(row.picture.stem);
+    EXPECT_EQ(editorButtons[row.id].left, row.picture.x);
+    EXPECT_EQ(editorButtons[row.id].top, row.picture.y);
   }
 }
 
@@ -140,9 +140,9 @@ TEST_F(EditorLayout, TheBackgroundShowsTheFieldBlackAndEveryFaceInPlace) {
   // Each picture button's normal face, where the program puts it, and the
   // fastest speed's picture, which the panel shows at start.
   for (const EditorButton& row : editorButtonTable()) {
-    if (!row.picture) continue;
+    if (!row.picture.stem) continue;
     const Button& b = editorButtons[row.id];
-    expectShows(panel, pictureOf(b.upImage), b.left, b.top, row.picture->stem);
+    expectShows(panel, pictureOf(b.upImage), b.left, b.top, row.picture.stem);
   }
   expectShows(panel, pictureOf(speedPictures[0].upImage), speedPictures[0].left,
               speedPictures[0].top, "100.img");
