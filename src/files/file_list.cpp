@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/core/host_path.h"
 #include "state/fatal.h"
 
 namespace {
@@ -61,7 +62,7 @@ int listPatternFiles() {
     std::error_code kindError;
     if (!it->is_regular_file(kindError)) continue;
     Name name;
-    if (!splitPatternFileName(it->path().filename().string(), &name.first, &name.second)) continue;
+    if (!splitPatternFileName(pathText(it->path().filename()), &name.first, &name.second)) continue;
     if (kept.size() == FILE_TABLE_SIZE && !(name < kept.top())) continue;
     kept.push(std::move(name));
     if (kept.size() > FILE_TABLE_SIZE) kept.pop();
@@ -99,7 +100,7 @@ bool findPatternFile(const char* stem, std::string* fileName) {
   for (; !error && it != end; it.increment(error)) {
     std::error_code kindError;
     if (!it->is_regular_file(kindError)) continue;
-    std::string name = it->path().filename().string(), found, extension;
+    std::string name = pathText(it->path().filename()), found, extension;
     // Only a .lf file: a save never writes over an RLE or plaintext file.
     if (splitPatternFileName(name, &found, &extension) &&
         patternFileKind(extension.c_str()) == PatternFileKind::Lf &&

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The Windows build under Wine (Debian's wine64), in a Wine prefix of its own
 # (WIN/wine, kept between runs): the zip holds what it should; lftool.exe
-# writes the same bytes as the Linux lftool for every sample and command;
+# writes the same bytes as the Linux lftool for every sample and command, and
+# reads and replaces files of non-ASCII names;
 # colony-headless.exe passes the files family of end-to-end scripts (saving,
 # loading, the step files in %TEMP%, slots, dialogs) and dumps the same cells
 # as the Linux program; colony.exe, started from a folder without lib.lib as
@@ -101,6 +102,12 @@ wine_run "$exe" step GLIDER.lf 4 -o out.lf && wine_run "$exe" step GLIDER.lf 8 -
 "$lin" step GLIDER.lf 8 -o lin8.lf
 cmp -s out.lf lin8.lf || fail "lftool.exe's replaced file is not the Linux lftool's"
 compgen -G ".*.tmp" >/dev/null && fail "lftool.exe left a temporary file: $(ls -a | grep tmp)"
+# A name beyond the code page: UTF-8 in the program, wide at the system's calls.
+cp GLIDER.lf "Glïder ☺.lf"
+wine_run "$exe" step "Glïder ☺.lf" 4 -o "Ünïcode ✓.lf" 2>/dev/null &&
+  wine_run "$exe" step "Glïder ☺.lf" 8 -o "Ünïcode ✓.lf" 2>/dev/null ||
+  fail "lftool.exe cannot read and write files of non-ASCII names"
+cmp -s "Ünïcode ✓.lf" lin8.lf || fail "lftool.exe wrote no \"Ünïcode ✓.lf\" (files: $(ls | tr '\n' ' '))"
 echo "lftool: $compared comparisons with the Linux lftool"
 
 # ---- colony-headless.exe: the files family of end-to-end scripts, as the
@@ -131,6 +138,8 @@ mkdir -p "$work/dump/lin" "$work/dump/win" && cd "$work/dump" || exit 1
 } >script.txt
 for side in lin win; do
   cp "$build/lib.lib" "$build"/patterns/*.lf script.txt "$side/"
+  # A name the selector does not list, which its listing must pass over.
+  cp "$build/patterns/GLIDER.lf" "$side/Ünïcode ✓.lf"
 done
 (cd lin && timeout 60 "$build/colony-headless" --script script.txt --max-seconds 60 -- x >out.txt 2>&1)
 (cd win && timeout 60 "$e2ebuild/colony-headless" --script script.txt --max-seconds 60 -- x >out.txt 2>&1)
