@@ -54,10 +54,10 @@ export PKG_CONFIG_LIBDIR=$prefix/lib/pkgconfig
 emcmake cmake -S . -B build-web -DCOLONY_WEB=ON -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" \
   -DCMAKE_CXX_FLAGS="-include $root/web/compat/bit_cast.h" \
   -DCMAKE_INSTALL_PREFIX=/usr -DCMAKE_FIND_ROOT_PATH="$prefix" -DCOLONY_WEB_DATA="$root/build" >/dev/null
-cmake --build build-web -j"$jobs" --target colony
+cmake --build build-web -j"$jobs" --target colony web_packed
 echo "web.sh: built $root/build-web/colony.html"
 
 if [ "$serve" -eq 1 ]; then
-  echo "web.sh: serving on http://127.0.0.1:$port/colony.html (Ctrl+C stops)"
-  exec python3 -m http.server "$port" --bind 127.0.0.1 --directory build-web
+  echo "web.sh: serving build-web/ with its gzipped files (Ctrl+C stops) on"
+  exec python3 web/serve.py --port "$port" build-web
 fi

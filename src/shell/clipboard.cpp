@@ -112,10 +112,12 @@ int placePattern(int width, int height, int* cellX, int* cellY) {
 
 }  // namespace
 
-void copyFieldToClipboard() {
+std::string activeFieldRle() {
   const LfPattern field = activeField();
-  platform::writeClipboard(writeRle(fieldCells(field), rleRuleText(field.rule, fieldSize)));
+  return writeRle(fieldCells(field), rleRuleText(field.rule, fieldSize));
 }
+
+void copyFieldToClipboard() { platform::writeClipboard(activeFieldRle()); }
 
 void pasteFromClipboard() {
   std::string text;

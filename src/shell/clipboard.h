@@ -2,9 +2,12 @@
 // form in which Life patterns travel between programs and web pages.
 #pragma once
 
+#include <string>
+
 // The active field as RLE: x and y the field's size, the rule with the field's
 // torus suffix, the description as #C lines (what lftool to-rle writes).
-void copyFieldToClipboard();
+std::string activeFieldRle();
+void copyFieldToClipboard();  // activeFieldRle() onto the clipboard
 
 // An RLE or plaintext pattern from the clipboard: a rectangle of its size
 // (live cells' bounds) follows the pointer over the field; a left click ORs

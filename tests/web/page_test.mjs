@@ -12,6 +12,7 @@
 // is opened at 4:3, and the keys for full screen and the screenshot are tried.
 import fs from 'node:fs';
 import path from 'node:path';
+import zlib from 'node:zlib';
 import { launchChromium, processTree, serveFolder } from './harness.mjs';
 
 const [webDir, refDir, chromium, layoutJson] = process.argv.slice(2);
@@ -26,6 +27,7 @@ const { server, base } = await serveFolder(webDir);
 const url = `${base}colony.html`;
 const { browser, close: closeBrowser } = await launchChromium(chromium);
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
+let other = null;  // a second tab on the same profile
 
 // CPU time of the browser and every process under it, and of the page's own
 // renderer (the one process with an audio output thread), in hundredths of a second.
@@ -41,6 +43,14 @@ function chromiumTicks() {
 // What the page shows, read from the canvas: the 320x200 frame the program
 // draws at a whole-number scale in the canvas's middle, one sample per pixel.
 function pageHelpers() {
+  // How often the page asked the browser to keep its storage.
+  window.colonyPersistAsked = 0;
+  if (navigator.storage) {
+    navigator.storage.persist = () => {
+      ++colonyPersistAsked;
+      return Promise.resolve(false);
+    };
+  }
   // The loudest sample the page's sound output gave since the last look.
   window.colonySoundPeak = 0;
   const output = Object.getOwnPropertyDescriptor(ScriptProcessorNode.prototype, 'onaudioprocess');
@@ -119,10 +129,16 @@ function pageHelpers() {
   };
 }
 
-const page = await browser.newPage();
-page.on('pageerror', (e) => fail('page error: ' + e.message));
-page.on('console', (m) => { if (m.type() === 'error') console.log('page: ' + m.text()); });
-await page.evaluateOnNewDocument(pageHelpers);
+// A tab with the helpers; one that is to fail (expected) reports no page errors.
+async function newPage(context = browser, { failing = false } = {}) {
+  const p = await context.newPage();
+  if (!failing) p.on('pageerror', (e) => fail('page error: ' + e.message));
+  p.on('console', (m) => { if (m.type() === 'error' && !failing) console.log('page: ' + m.text()); });
+  await p.evaluateOnNewDocument(pageHelpers);
+  return p;
+}
+// The helpers below act on this tab.
+let page = await newPage();
 
 const shot = (name) => 'data:image/png;base64,' + fs.readFileSync(path.join(refDir, name)).toString('base64');
 async function move(x, y) {
@@ -168,24 +184,30 @@ async function showing(name, limit = 20000) {
   await page.screenshot({ path: path.join(refDir, 'page-' + name) });
   return false;
 }
-async function startToEditor(what) {
-  await page.goto(url);
+let readyStatus = '';  // what the bar said when the page was ready to start
+// Opens the page and starts it: past the title to the editor, or with a
+// pattern given (a link), straight to the editor showing it (expect).
+async function startToEditor(what, address = url, expect = 'start.png') {
+  await page.goto(address);
   await page.waitForFunction(() => document.title === 'Colony');
   await page.waitForSelector('#start:not([hidden])', { timeout: 60000 });
+  readyStatus = await statusLine();
   await page.click('#start');
-  // The title: the curtain comes up from black.
-  try {
-    await page.waitForFunction(() => {
-      const f = colonyTest.frame();
-      return f && f.some((v) => v > 0);
-    }, { timeout: 30000, polling: 200 });
-  } catch (e) {
-    fail(`${what}: no title`);
+  if (expect === 'start.png') {
+    // The title: the curtain comes up from black.
+    try {
+      await page.waitForFunction(() => {
+        const f = colonyTest.frame();
+        return f && f.some((v) => v > 0);
+      }, { timeout: 30000, polling: 200 });
+    } catch (e) {
+      fail(`${what}: no title`);
+    }
+    await sleep(1000);
+    await page.keyboard.press('Space');
   }
-  await sleep(1000);
-  await page.keyboard.press('Space');
   await move(150, 60);
-  return showing('start.png', 30000);
+  return showing(expect, 30000);
 }
 
 const conwayRule = [...places.NEIGHBOUR_TOGGLE, places.BIRTH_DIGIT[3], places.SURVIVAL_DIGIT[2],
@@ -198,6 +220,19 @@ try {
     const samples = fs.readdirSync(path.join(refDir, 'samples')).sort();
     if (JSON.stringify(listed) !== JSON.stringify(samples))
       fail(`the new play folder holds ${listed.join(' ')}, not the samples`);
+
+    // The loading bar counted the WebAssembly and the data.
+    const loaded = await page.$eval('#status', (e) => Number(e.dataset.total));
+    const sizes = ['colony.wasm', 'colony.data'].reduce((n, f) => n + fs.statSync(path.join(webDir, f)).size, 0);
+    if (loaded !== sizes) fail(`loading counted ${loaded} bytes, not the ${sizes} of colony.wasm and colony.data`);
+
+    // A second tab on the same profile, its play folder read.
+    other = await newPage();
+    other.on('dialog', (d) => d.accept());
+    await other.goto(url);
+    await other.waitForSelector('#start:not([hidden])', { timeout: 60000 });
+    await other.evaluate(() => Module.writePlayFile('TABB.rle', new TextEncoder().encode('x = 3, y = 1, rule = B3/S23\n3o!\n')));
+    await page.bringToFront();
 
     for (const [x, y] of conwayRule) await click(x, y);
     for (const [c, r] of glider) await click(places.FIELD_X1 + places.LARGE_CELL_PIXELS * c + 1,
@@ -243,6 +278,38 @@ try {
     const saved = Buffer.from(await page.evaluate(() => Array.from(Module.readPlayFile('WEBGLIDE.lf'))));
     if (!saved.equals(fs.readFileSync(path.join(refDir, 'WEBGLIDE.lf'))))
       fail('WEBGLIDE.lf differs from the one colony-headless saved');
+    // The first save asked the browser to keep the store (the samples did not).
+    const asked = await page.evaluate(() => colonyPersistAsked);
+    if (asked !== 1) fail(`the first save asked for persistent storage ${asked} times`);
+
+    // Each tab stored its own file alone and lists the other's once it has
+    // the focus; a file deleted in one goes from the other, and a deleted
+    // sample comes back with the bar's Samples.
+    const lists = (p, name) => p.waitForFunction((n) => Module.playFiles().includes(n), { timeout: 10000 }, name)
+      .then(() => true, () => false);
+    const lacks = (p, name) => p.waitForFunction((n) => !Module.playFiles().includes(n), { timeout: 10000 }, name)
+      .then(() => true, () => false);
+    if (!(await lists(page, 'TABB.rle'))) fail('the first tab does not list TABB.rle, stored by the second');
+    await other.bringToFront();
+    if (!(await lists(other, 'WEBGLIDE.lf'))) fail('the second tab does not list WEBGLIDE.lf, saved in the first');
+    for (const name of ['TABB.rle', 'ACORN.lf']) {
+      await other.select('#download', name);
+      await other.click('#delete');
+    }
+    if (!(await lacks(other, 'ACORN.lf'))) fail('Delete left ACORN.lf in the play folder');
+    await page.bringToFront();
+    if (!(await lacks(page, 'TABB.rle'))) fail('the first tab still lists TABB.rle, deleted in the second');
+    await other.bringToFront();
+    const acorn = await other.evaluate(() => Module.readPlayFile !== undefined && Module.playFiles().includes('ACORN.lf'));
+    await other.click('#samples');
+    if (acorn || !(await lists(other, 'ACORN.lf')) ||
+        !(await other.$eval('#status', (e) => e.textContent)).includes('Put back 1 sample: ACORN.lf'))
+      fail(`Samples: the bar says "${await other.$eval('#status', (e) => e.textContent)}"`);
+    await page.bringToFront();
+    if (!(await lists(page, 'ACORN.lf'))) fail('the first tab does not list ACORN.lf, put back in the second');
+    const back = Buffer.from(await page.evaluate(() => Array.from(Module.readPlayFile('ACORN.lf'))));
+    if (!back.equals(fs.readFileSync(path.join(refDir, 'samples', 'ACORN.lf')))) fail('ACORN.lf put back is not the sample');
+    await other.close();
   }
 
   // After a reload the file selector lists it (on its third page).
@@ -393,6 +460,159 @@ try {
     });
     await listedForDownload('BLINKER.rle');
   }
+
+  // Failures speak: one sentence in the bar, never "Script error.".
+  for (const [what, setup, address, said] of [
+    ['no WebAssembly', () => { delete window.WebAssembly; }, url, /^This browser runs no WebAssembly/],
+    ['opened as a file', null, 'file://' + path.resolve(webDir, 'colony.html'), /^This page was opened as a file/],
+    ['a link without a pattern', null, url + '#rle=' + encodeURIComponent('hello there'), /^The link holds no pattern/],
+  ]) {
+    page = await newPage(browser, { failing: true });
+    if (setup) await page.evaluateOnNewDocument(setup);
+    await page.goto(address);
+    await waitFor(`${what}: the bar`, (re) => new RegExp(re).test(document.getElementById('status').textContent),
+                  said.source);
+    await page.close();
+  }
+
+  // A link opens its pattern in the editor as colony-headless opens the RLE
+  // (here its gzip form); the Link button gives the field back as a link,
+  // Ctrl+C as RLE on the system clipboard, and Ctrl+V pastes from it.
+  await browser.defaultBrowserContext().overridePermissions(base, ['clipboard-read', 'clipboard-write',
+                                                                   'clipboard-sanitized-write']);
+  page = await newPage();
+  const gliderText = fs.readFileSync(path.join(refDir, 'glider.rle'));
+  const copy = fs.readFileSync(path.join(refDir, 'link-copy.rle'), 'utf8');
+  const clipboard = () => page.evaluate(() => navigator.clipboard.readText());
+  if (await startToEditor('the link', url + '#z=' + zlib.gzipSync(gliderText).toString('base64url'), 'link.png')) {
+    await page.click('#link');
+    await waitFor('the Link button', () => /^Link to the field copied: /.test(document.getElementById('status').textContent));
+    const link = await clipboard();
+    if (link !== url + '#rle=' + encodeURIComponent(copy)) fail(`the Link button gives ${link}`);
+    await page.keyboard.down('Control');
+    await page.keyboard.press('KeyC');
+    await page.keyboard.up('Control');
+    await sleep(500);
+    if (await clipboard() !== copy) fail(`Ctrl+C: the clipboard holds "${await clipboard()}", not the field's RLE`);
+    await page.evaluate((t) => navigator.clipboard.writeText(t), fs.readFileSync(path.join(refDir, 'blinker.rle'), 'utf8'));
+    await page.keyboard.down('Control');
+    await page.keyboard.press('KeyV');
+    await page.keyboard.up('Control');
+    await sleep(500);
+    await click(places.FIELD_X1 + places.LARGE_CELL_PIXELS * 40 + 1, places.FIELD_Y1 + places.LARGE_CELL_PIXELS * 20 + 1);
+    await sleep(300);
+    await move(150, 60);
+    await showing('pasted.png');
+
+    // The keyboard alone: Shift+Tab leaves the picture for the bar, Enter
+    // presses a button, the arrows choose in the file list; a click on the
+    // picture gives the game its keys back.
+    const focused = () => page.evaluate(() => document.activeElement.id);
+    await page.keyboard.down('Shift');
+    await page.keyboard.press('Tab');
+    await page.keyboard.up('Shift');
+    if (await focused() !== 'aspect') fail(`Shift+Tab from the picture: the focus is on "${await focused()}"`);
+    await page.keyboard.press('Enter');
+    if (await page.$eval('#aspect', (b) => b.getAttribute('aria-pressed')) !== 'true') fail('Enter on 4:3 did not press it');
+    await page.keyboard.press('Enter');
+    for (let i = 0; i < 10 && await focused() !== 'download'; ++i) {
+      await page.keyboard.down('Shift');
+      await page.keyboard.press('Tab');
+      await page.keyboard.up('Shift');
+    }
+    await page.keyboard.press('ArrowDown');
+    if (!(await page.$eval('#download', (e) => e.value))) fail('the arrows do not choose in the file list');
+    await click(150, 60);
+    if (await focused() !== 'canvas') fail(`a click on the picture leaves the focus on "${await focused()}"`);
+    // Browser keys the program has no use for keep their meaning (this
+    // listener, after the page's, takes it from them here).
+    await page.evaluate(() => {
+      window.colonyBrowserKeys = [];
+      window.addEventListener('keydown', (e) => {
+        colonyBrowserKeys.push(`${e.code}${e.defaultPrevented ? ' taken' : ''}${e.cancelBubble ? '' : ' to the program'}`);
+        e.preventDefault();
+      }, true);
+    });
+    for (const [mod, key] of [[null, 'F5'], ['Control', 'KeyR'], ['Control', 'KeyL'], ['Control', 'Equal'], ['Control', 'Minus']]) {
+      if (mod) await page.keyboard.down(mod);
+      await page.keyboard.press(key);
+      if (mod) await page.keyboard.up(mod);
+    }
+    const keys = (await page.evaluate(() => colonyBrowserKeys)).filter((k) => !/^Control/.test(k)).join(', ');
+    if (keys !== 'F5, KeyR, KeyL, Equal, Minus') fail(`browser keys: ${keys}`);
+
+    // The pasted blinker changed the pattern: leaving asks first.
+    const question = new Promise((resolve) => page.once('dialog', async (d) => {
+      resolve(d.type());
+      await d.accept();
+    }));
+    await page.close({ runBeforeUnload: true });
+    const asked = await Promise.race([question, sleep(5000).then(() => 'none')]);
+    if (asked !== 'beforeunload') fail(`closing with a changed pattern asked ${asked}`);
+  }
+
+  // A phone: the bar fits 390 pixels, the picture takes the width, a tap
+  // clicks and a long press is the right button (it closes the selector);
+  // turned sideways, the picture takes the height.
+  page = await newPage();
+  await page.setViewport({ width: 390, height: 844, isMobile: true, hasTouch: true, deviceScaleFactor: 3 });
+  await page.goto(url);
+  await page.waitForSelector('#start:not([hidden])', { timeout: 60000 });
+  const cut = await page.evaluate(() => {
+    const bar = document.getElementById('bar');
+    const out = bar.scrollWidth > bar.clientWidth ? ['the bar scrolls'] : [];
+    for (const e of bar.querySelectorAll('button, select')) {
+      const r = e.getBoundingClientRect();
+      if (e.offsetParent && (r.left < 0 || r.right > innerWidth || r.bottom > bar.getBoundingClientRect().bottom)) out.push(e.id);
+    }
+    return out;
+  });
+  if (cut.length) fail(`at 390x844 the bar cuts ${cut.join(', ')}`);
+  const pictureSize = () => page.$eval('#canvas', (c) => [c.getBoundingClientRect().width, c.getBoundingClientRect().height,
+                                                         document.getElementById('screen').clientHeight]);
+  const [wide] = await pictureSize();
+  if (Math.abs(wide - 390) > 1) fail(`at 390x844 the picture is ${wide} pixels wide`);
+  const tap = async (x, y) => page.touchscreen.tap(...await page.evaluate((a, b) => colonyTest.point(a, b), x, y));
+  const startBox = await page.$eval('#start', (e) => { const r = e.getBoundingClientRect(); return [r.x + r.width / 2, r.y + r.height / 2]; });
+  await page.touchscreen.tap(...startBox);
+  await page.waitForFunction(() => colonyTest.frame().some((v) => v > 0), { timeout: 30000, polling: 200 }).catch(() => {});
+  await sleep(1000);
+  await tap(150, 60);
+  if (await showing('start.png', 30000)) {
+    await tap(...places.FILE_BUTTON);
+    await sleep(700);
+    if ((await page.evaluate((w) => colonyTest.differing(w), shot('start.png'))).n === 0) fail('a tap on FILE did not open the selector');
+    const [px, py] = await page.evaluate(() => colonyTest.point(150, 60));
+    await page.touchscreen.touchStart(px, py);
+    await sleep(800);
+    await page.touchscreen.touchEnd();
+    await showing('start.png', 5000);
+  }
+  await page.setViewport({ width: 844, height: 390, isMobile: true, hasTouch: true, deviceScaleFactor: 3 });
+  await sleep(300);
+  const [, high, room] = await pictureSize();
+  if (Math.abs(high - room) > 1) fail(`at 844x390 the picture is ${high} pixels high of ${room}`);
+  await page.close();
+
+  // A browser that refuses the page its storage: the bar says so, offers
+  // each saved file for download, and an error in the program says what to do.
+  const refusing = await browser.createBrowserContext();
+  page = await newPage(refusing, { failing: true });
+  await page.evaluateOnNewDocument(() => {
+    IDBFactory.prototype.open = () => { throw new DOMException('storage is blocked', 'SecurityError'); };
+  });
+  if (await startToEditor('storage refused')) {
+    if (!/^Files are not kept in this browser/.test(readyStatus)) fail(`storage refused: the bar says "${readyStatus}"`);
+    await page.keyboard.press('F12');
+    await waitFor('storage refused: the screenshot offered', () =>
+      document.querySelector('#offer button[data-name="colony-000.png"]') &&
+      /which this browser does not keep/.test(document.getElementById('status').textContent));
+    await page.evaluate(() => setTimeout(() => Module._colonyDropFile(0x7ffffff0), 0));
+    await waitFor('an error in the program', () =>
+      /^Colony stopped on an error \(.*\): reload the page to play again; this browser keeps no files, so download the ones you want first\.$/
+        .test(document.getElementById('status').textContent) && !document.getElementById('start').hidden);
+  }
+  await refusing.close();
 } catch (e) {
   fail(String(e && e.stack || e));
 }

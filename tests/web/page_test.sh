@@ -117,6 +117,62 @@ key F10
 SCRIPT
 (cd "$ref/third" && "$build/colony-headless" --script ../third.txt --max-seconds 60 -- x >/dev/null) || [ $? -eq 1 ]
 
+# A link's pattern: the glider opened as `colony GLIDER.rle` opens it (the page
+# names the file by its #N line), copied with Ctrl+C, then a blinker pasted
+# with Ctrl+V and placed with a click.
+mkdir -p "$ref/link"
+cp "$ref"/samples/*.lf "$ref/link/"
+cp "$here/glider.rle" "$ref/link/GLIDER.rle"
+printf 'x = 3, y = 1, rule = B3/S23\n3o!\n' >"$ref/blinker.rle"
+cat >"$ref/link.txt" <<SCRIPT
+wait 2500
+move 150 60
+wait 100
+shot ../link.png
+key CTRL+C
+wait 100
+clipdump ../link-copy.rle
+clip ../blinker.rle
+key CTRL+V
+wait 300
+click $((FIELD_X1 + LARGE_CELL_PIXELS * 40 + 1)) $((FIELD_Y1 + LARGE_CELL_PIXELS * 20 + 1))
+wait 300
+move 150 60
+wait 100
+shot ../pasted.png
+key F10
+wait 500
+click $SAVE_CHANGES_NO
+SCRIPT
+(cd "$ref/link" && "$build/colony-headless" --script ../link.txt --max-seconds 60 -- "$ref/link/GLIDER.rle" >/dev/null) ||
+  [ $? -eq 1 ]
+
+# The page's own server sends the gzipped copies the build made to a browser
+# that takes them, and the plain files to one that does not.
+serve_log=$work/serve.log
+python3 "$here/../../web/serve.py" --port 0 "$web" >"$serve_log" &
+serve_pid=$!
+for _ in $(seq 50); do [ -s "$serve_log" ] && break; sleep 0.1; done
+address=$(head -1 "$serve_log")
+address=${address%colony.html}
+if ! python3 - "$address" "$web" <<'CHECK'; then
+import gzip, sys, urllib.request
+address, web = sys.argv[1:]
+for name in ['colony.html', 'colony.js', 'colony.wasm', 'colony.data']:
+    want = open(f'{web}/{name}', 'rb').read()
+    for accept in ['gzip, deflate, br', '']:
+        with urllib.request.urlopen(urllib.request.Request(address + name, headers={'Accept-Encoding': accept})) as r:
+            body, encoding = r.read(), r.headers.get('Content-Encoding')
+        if accept and encoding == 'gzip':
+            body = gzip.decompress(body)
+        if body != want or encoding != ('gzip' if accept else None):
+            sys.exit(f'page_test: web/serve.py sends {name} wrongly to "{accept}" (Content-Encoding {encoding})')
+CHECK
+  kill "$serve_pid"
+  exit 1
+fi
+kill "$serve_pid"
+
 status=0
 # Beside its node_modules, where node looks for the package.
 cp "$here/page_test.mjs" "$here/harness.mjs" "$node_dir/"

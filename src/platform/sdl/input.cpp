@@ -3,6 +3,7 @@
 // host typed for it, in code page 866 where the font has the glyph), the
 // window's close and files dropped on it. The backend's own keys (full
 // screen, aspect, screenshot, recording) stop here.
+#include <algorithm>
 #include <bitset>
 
 #ifdef __EMSCRIPTEN__
@@ -207,6 +208,21 @@ extern "C" EMSCRIPTEN_KEEPALIVE void colonyDropFile(const char* path) {
   HostEvent e{HostEvent::Drop};
   e.path = path;
   push(e);
+}
+
+// The pointer as the page's own input moves it (a finger on a phone): to
+// screen pixel (x, y), then the button (0 left, 1 right; -1 none) pressed or
+// released there.
+extern "C" EMSCRIPTEN_KEEPALIVE void colonyPointer(int x, int y, int button, int down) {
+  HostEvent move{HostEvent::MouseMove};
+  move.x = std::clamp(x, 0, SCREEN_WIDTH - 1);
+  move.y = std::clamp(y, 0, SCREEN_HEIGHT - 1);
+  push(move);
+  if (button < 0) return;
+  HostEvent press{HostEvent::MouseButton};
+  press.button = button;
+  press.down = down != 0;
+  push(press);
 }
 #endif
 
