@@ -525,7 +525,8 @@ try {
     await click(150, 60);
     if (await focused() !== 'canvas') fail(`a click on the picture leaves the focus on "${await focused()}"`);
     // Browser keys the program has no use for keep their meaning (this
-    // listener, after the page's, takes it from them here).
+    // listener, after the page's, takes it from them here); Ctrl+R is the
+    // program's random soup.
     await page.evaluate(() => {
       window.colonyBrowserKeys = [];
       window.addEventListener('keydown', (e) => {
@@ -539,7 +540,7 @@ try {
       if (mod) await page.keyboard.up(mod);
     }
     const keys = (await page.evaluate(() => colonyBrowserKeys)).filter((k) => !/^Control/.test(k)).join(', ');
-    if (keys !== 'F5, KeyR, KeyL, Equal, Minus') fail(`browser keys: ${keys}`);
+    if (keys !== 'F5, KeyR taken to the program, KeyL, Equal, Minus') fail(`browser keys: ${keys}`);
 
     // The pasted blinker changed the pattern: leaving asks first.
     const question = new Promise((resolve) => page.once('dialog', async (d) => {
