@@ -134,11 +134,16 @@ void pressEditorButton(int id) {
 }
 
 void takeRunClick() {
-  for (const EditorButton& b : ROWS) {
-    if (!b.duringRun) continue;
+  const auto take = [](const EditorButton& b) {
     for (int id = b.id; id < b.id + b.count; ++id) {
       Button* button = &editorButtons[id];
       if (buttonHit(button) && (b.press == Untracked || trackButtonPress(button) == 1)) b.act(id);
     }
-  }
+  };
+  // The run looks at the scheme squares first, then at the others in id order
+  // (clrs, the slower and the faster arrow).
+  for (const EditorButton& b : ROWS)
+    if (b.duringRun && b.id == FIRST_SCHEME_BUTTON) take(b);
+  for (const EditorButton& b : ROWS)
+    if (b.duringRun && b.id != FIRST_SCHEME_BUTTON) take(b);
 }
