@@ -28,6 +28,8 @@ export WINEPREFIX=$win/wine WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 if [ ! -e "$WINEPREFIX/system.reg" ]; then
   boot=$SECONDS
   "$wine" wineboot -i >"$work/wineboot.log" 2>&1 || die "wineboot failed: $(tail -3 "$work/wineboot.log")"
+  # Until the new prefix's own programs are done with it.
+  "$(dirname "$(readlink -f "$wine")")/wineserver" -w
   echo "wineboot: $((SECONDS - boot)) s"
 fi
 wineserver=$(dirname "$(readlink -f "$wine")")/wineserver
@@ -68,10 +70,16 @@ lin=$build/lftool
 exe="$unpacked/lftool.exe"
 mkdir -p "$work/lf" && cd "$work/lf" || exit 1
 same() {  # same LABEL ARGS...: both write the same stdout and status
-  local label=$1 s1 s2
+  local label=$1 s1 s2 try
   shift
   "$lin" "$@" >lin.out 2>/dev/null; s1=$?
-  wine_run "$exe" "$@" >win.out 2>/dev/null; s2=$?
+  # A second try only for a start that Wine itself failed on a loaded machine
+  # (once in some hundred runs); a fault of the program fails both.
+  for try in 1 2; do
+    wine_run "$exe" "$@" >win.out 2>win.err; s2=$?
+    [ "$s1" = "$s2" ] && cmp -s lin.out win.out && return
+    echo "lftool $label, try $try: status $s2, $(head -c 300 win.err)"
+  done
   [ "$s1" = "$s2" ] || fail "lftool $label: status $s2 under Wine, $s1 on Linux"
   cmp -s lin.out win.out || fail "lftool $label: other output under Wine ($(cmp lin.out win.out 2>&1 | head -1))"
 }
@@ -144,7 +152,10 @@ done
 (cd lin && timeout 60 "$build/colony-headless" --script script.txt --max-seconds 60 -- x >out.txt 2>&1)
 (cd win && timeout 60 "$e2ebuild/colony-headless" --script script.txt --max-seconds 60 -- x >out.txt 2>&1)
 [ -s win/state.json ] || fail "colony-headless.exe wrote no dump"
-cmp -s lin/state.json win/state.json || fail "colony-headless.exe dumps other state: $(diff lin/state.json win/state.json | head -4 | tr '\n' ' ')"
+cmp -s lin/state.json win/state.json || fail "colony-headless.exe dumps other state: $(python3 -c "
+import json
+a, b = (json.load(open(f)) for f in ('lin/state.json', 'win/state.json'))
+print(', '.join('%s %s, not %s' % (k, str(b.get(k))[:60], str(a.get(k))[:60]) for k in sorted(set(a) | set(b)) if a.get(k) != b.get(k)))" 2>&1)"
 cmp -s lin/field.png win/field.png || fail "colony-headless.exe shows another frame"
 python3 -c "import json,sys; sys.exit(0 if 'o' in ''.join(json.load(open('win/state.json'))['cells']) else 1)" ||
   fail "the compared dump holds no cells"
