@@ -18,6 +18,8 @@ wine=$(command -v wine64 || echo /usr/lib/wine/wine64)
 [ -x "$wine" ] || die "wine64 is missing (scripts/deps.sh installs it)"
 zip=$(ls "$win"/colony-*-win64.zip 2>/dev/null | head -1)
 [ -f "$zip" ] || die "no zip in $win (scripts/windows.sh builds it)"
+require_program "$build/colony-headless"
+require_program "$build/lftool"
 for tool in x86_64-w64-mingw32-objdump python3 Xvfb xdotool compare import; do
   command -v "$tool" >/dev/null || die "$tool is missing (scripts/deps.sh installs it)"
 done
@@ -25,19 +27,18 @@ started=$SECONDS
 
 # ---- the Wine prefix: made once (wineboot), its server kept up during the test
 export WINEPREFIX=$win/wine WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+wineserver=$(dirname "$(readlink -f "$wine")")/wineserver
 if [ ! -e "$WINEPREFIX/system.reg" ]; then
   boot=$SECONDS
   "$wine" wineboot -i >"$work/wineboot.log" 2>&1 || die "wineboot failed: $(tail -3 "$work/wineboot.log")"
   # Until the new prefix's own programs are done with it.
-  "$(dirname "$(readlink -f "$wine")")/wineserver" -w
+  "$wineserver" -w
   echo "wineboot: $((SECONDS - boot)) s"
 fi
-wineserver=$(dirname "$(readlink -f "$wine")")/wineserver
 "$wineserver" -p 60
 trap '"$wineserver" -k 2>/dev/null; e2e_end' EXIT
 user=$(id -un)
 appdata="$WINEPREFIX/drive_c/users/$user/AppData/Roaming"
-wine_run() { "$wine" "$@"; }
 
 # ---- the zip
 mkdir -p "$work/zip"
@@ -76,7 +77,7 @@ same() {  # same LABEL ARGS...: both write the same stdout and status
   # A second try only for a start that Wine itself failed on a loaded machine
   # (once in some hundred runs); a fault of the program fails both.
   for try in 1 2; do
-    wine_run "$exe" "$@" >win.out 2>win.err; s2=$?
+    "$wine" "$exe" "$@" >win.out 2>win.err; s2=$?
     [ "$s1" = "$s2" ] && cmp -s lin.out win.out && return
     echo "lftool $label, try $try: status $s2, $(head -c 300 win.err)"
   done
@@ -100,20 +101,19 @@ for rle in "$source"/patterns/*.rle; do
   compared=$((compared + 1))
 done
 # The GIF takes its colours from the lib.lib beside each program.
-cp "$build/lib.lib" "$unpacked/lib.lib" 2>/dev/null
 same "gif" gif GLIDER.lf 8 -o -
 same "--version" --version
 same "a missing file" info NOSUCH.lf
 # Written through the system's replace call: over an existing file, twice.
-wine_run "$exe" step GLIDER.lf 4 -o out.lf && wine_run "$exe" step GLIDER.lf 8 -o out.lf ||
+"$wine" "$exe" step GLIDER.lf 4 -o out.lf && "$wine" "$exe" step GLIDER.lf 8 -o out.lf ||
   fail "lftool.exe cannot write over its own output"
 "$lin" step GLIDER.lf 8 -o lin8.lf
 cmp -s out.lf lin8.lf || fail "lftool.exe's replaced file is not the Linux lftool's"
 compgen -G ".*.tmp" >/dev/null && fail "lftool.exe left a temporary file: $(ls -a | grep tmp)"
 # A name beyond the code page: UTF-8 in the program, wide at the system's calls.
 cp GLIDER.lf "Glïder ☺.lf"
-wine_run "$exe" step "Glïder ☺.lf" 4 -o "Ünïcode ✓.lf" 2>/dev/null &&
-  wine_run "$exe" step "Glïder ☺.lf" 8 -o "Ünïcode ✓.lf" 2>/dev/null ||
+"$wine" "$exe" step "Glïder ☺.lf" 4 -o "Ünïcode ✓.lf" 2>/dev/null &&
+  "$wine" "$exe" step "Glïder ☺.lf" 8 -o "Ünïcode ✓.lf" 2>/dev/null ||
   fail "lftool.exe cannot read and write files of non-ASCII names"
 cmp -s "Ünïcode ✓.lf" lin8.lf || fail "lftool.exe wrote no \"Ünïcode ✓.lf\" (files: $(ls | tr '\n' ' '))"
 echo "lftool: $compared comparisons with the Linux lftool"
