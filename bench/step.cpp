@@ -1,7 +1,7 @@
 // Generation step throughput in cell updates per second, for each field size,
-// on each kernel: Conway's Life (its own rule test), a rule with many counts
-// over all eight positions (the general decoder), and a rule over the four
-// von Neumann positions (the general decoder with the neighbour mask).
+// on each kernel (steps of one window follow one another, as in a run): Conway's Life (its own rule
+// test), a rule with many counts over all eight positions (the general decoder), and a rule over
+// the four von Neumann positions (the general decoder with the neighbour mask).
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -52,6 +52,9 @@ void BM_Step(benchmark::State& state, const LifeRule& rule, StepPath path) {
   state.SetLabel(std::to_string(16 * size.words) + "x" + std::to_string(size.rows));
 }
 
+BENCHMARK_CAPTURE(BM_Step, Conway / avx512, CONWAY, StepPath::Avx512)->DenseRange(0, 2);
+BENCHMARK_CAPTURE(BM_Step, ManyCounts / avx512, MANY_COUNTS, StepPath::Avx512)->DenseRange(0, 2);
+BENCHMARK_CAPTURE(BM_Step, VonNeumann / avx512, VON_NEUMANN, StepPath::Avx512)->DenseRange(0, 2);
 BENCHMARK_CAPTURE(BM_Step, Conway / avx2, CONWAY, StepPath::Avx2)->DenseRange(0, 2);
 BENCHMARK_CAPTURE(BM_Step, ManyCounts / avx2, MANY_COUNTS, StepPath::Avx2)->DenseRange(0, 2);
 BENCHMARK_CAPTURE(BM_Step, VonNeumann / avx2, VON_NEUMANN, StepPath::Avx2)->DenseRange(0, 2);

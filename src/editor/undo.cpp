@@ -64,6 +64,9 @@ void apply(const EditRecord& record) {
   }
   if (!record.cells.empty()) {
     applyDifference(record.cells, gridWords(), GRID_FIELD_WORDS);
+    // Cells outside a smaller window may have come back in the current grid
+    // alone: the next step carries the whole grid over again.
+    forgetGridAgreement();
     hideCursor();
     blankFieldArea();
     redrawFieldFull();

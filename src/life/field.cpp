@@ -4,7 +4,7 @@
 #include <bit>
 #include <cstring>
 
-CellField cellField = {{}, {}, cellField.a, cellField.b};
+CellField cellField = {{}, {}, cellField.a, cellField.b, {}};
 
 namespace {
 
@@ -26,6 +26,14 @@ GridSpan spanOf(int col, int row, int words, int rows) {
   return s;
 }
 
+// A write of one grid outside the agreed window ends the agreement.
+void writingOneGrid(int col, int row, int words, int rows) {
+  const GridWindow& w = cellField.agreedOutside;
+  const bool inside = col >= w.col && col + words <= w.col + w.words && row >= w.row &&
+                      row + rows <= w.row + w.rows;
+  if (!inside) forgetGridAgreement();
+}
+
 void clearRect(uint16_t (*grid)[GRID_WORDS], int col, int row, int words, int rows) {
   const GridSpan s = spanOf(col, row, words, rows);
   if (s.empty()) return;
@@ -39,12 +47,16 @@ void clearRect(uint16_t (*grid)[GRID_WORDS], int col, int row, int words, int ro
 void resetCellField() {
   cellField.current = cellField.a;
   cellField.previous = cellField.b;
+  forgetGridAgreement();
 }
+
+void forgetGridAgreement() { cellField.agreedOutside = {}; }
 
 int toggleCell(int originCol, int originRow, int wordCol, int row, int bit) {
   const int c = originCol + wordCol;
   const int r = originRow + row + 1;
   if (c < 0 || c >= GRID_WORDS || r < 0 || r >= GRID_ROWS || bit < 0 || bit > 15) return 0;
+  writingOneGrid(c, r - 1, 1, 1);
   const uint16_t mask = static_cast<uint16_t>(0x8000u >> bit);
   uint16_t& word = cellField.current[r][c];
   word = static_cast<uint16_t>(word ^ mask);
@@ -61,6 +73,7 @@ void clearCellRect(int col, int row, int words, int rows) {
 }
 
 void clearPreviousRect(int col, int row, int words, int rows) {
+  writingOneGrid(col, row, words, rows);
   clearRect(cellField.previous, col, row, words, rows);
 }
 
@@ -78,6 +91,7 @@ void copyCellsOut(uint8_t* buffer, int words, int rows, int col, int row) {
 }
 
 void copyCellsIn(const uint8_t* buffer, int words, int rows, int col, int row) {
+  writingOneGrid(col, row, words, rows);
   const GridSpan s = spanOf(col, row, words, rows);
   if (s.empty()) return;
   for (int r = s.firstRow; r <= s.lastRow; ++r) {

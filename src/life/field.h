@@ -23,6 +23,12 @@
 //   holds cells 8..15 of the word, its bit 7 being cell 8): 2 * words * rows bytes.
 // - `previous` is always the other grid; only the generation step exchanges the
 //   two references.
+// - After a step the two grids hold the same cells outside the stepped window
+//   and its wrap rows, and the step of the same window after it relies on that
+//   instead of carrying the whole grid over. Whatever writes one grid outside
+//   that window (a load, a paste, a restore) breaks it: the functions here then
+//   forget the window, and code that writes the grids directly calls
+//   forgetGridAgreement(); the next step carries the whole grid over once.
 #pragma once
 
 #include <cstdint>
@@ -33,19 +39,30 @@
 inline constexpr int GRID_ROWS = LARGEST_FIELD.rows + 2;
 inline constexpr int GRID_WORDS = LARGEST_FIELD.words;
 
+// A window as the rectangle arguments below name it; words 0: none.
+struct GridWindow {
+  int words, rows, col, row;
+};
+
 struct CellField {
   uint16_t a[GRID_ROWS][GRID_WORDS];
   uint16_t b[GRID_ROWS][GRID_WORDS];
   uint16_t (*current)[GRID_WORDS];
   uint16_t (*previous)[GRID_WORDS];
+  // The window outside of which (and of its wrap rows) both grids hold the
+  // same cells; none at the start.
+  GridWindow agreedOutside;
 };
 
 // Static storage: both grids are zero when the program starts; A is current
 // from the start, so the field is usable even before resetCellField.
 extern CellField cellField;
 
-// current := A, previous := B; the cells are not changed.
+// current := A, previous := B; the cells are not changed (the grids may have
+// been written directly, so the agreement is forgotten).
 void resetCellField();
+// The grids were written other than through the functions here.
+void forgetGridAgreement();
 // Both grids dead and the pointers as resetCellField leaves them.
 void clearCellField();
 

@@ -18,4 +18,6 @@ void fillRandomSoup(int col, int row, int words, int rows, int densityPercent, u
         if ((random() >> 32) < below) word = static_cast<uint16_t>(word | (1u << bit));
       cellField.current[r][w] = word;
     }
+  // The rectangle need not be the window last stepped.
+  forgetGridAgreement();
 }

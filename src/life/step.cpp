@@ -50,7 +50,13 @@ void prepareRule(const LifeRule& r) {
 
 }  // namespace
 
-bool stepPathAvailable(StepPath path) { return path != StepPath::Avx2 || processorHasAvx2(); }
+bool stepPathAvailable(StepPath path) {
+  switch (path) {
+    case StepPath::Avx2: return processorHasAvx2();
+    case StepPath::Avx512: return processorHasAvx512();
+    default: return true;
+  }
+}
 
 bool setStepPath(StepPath path) {
   if (!stepPathAvailable(path)) return false;
@@ -60,13 +66,16 @@ bool setStepPath(StepPath path) {
 
 StepPath stepPathInUse() {
   if (requestedPath != StepPath::Automatic) return requestedPath;
+  if (processorHasAvx512()) return StepPath::Avx512;
   return processorHasAvx2() ? StepPath::Avx2 : StepPath::Portable;
 }
 
-void stepGeneration(const LifeRule& rule, int words, int rows, int col, int row) {
+namespace {
+
+bool step(const LifeRule& rule, int words, int rows, int col, int row, bool reportChange) {
   if (words < 1 || rows < 1 || col < 0 || row < 0 || col + words > GRID_WORDS ||
       row + rows > GRID_ROWS - 2) {
-    return;
+    return false;
   }
   prepareRule(rule);
   KernelJob job{};
@@ -76,13 +85,30 @@ void stepGeneration(const LifeRule& rule, int words, int rows, int col, int row)
   job.rows = rows;
   job.col = col;
   job.row = row;
+  const GridWindow& agreed = cellField.agreedOutside;
+  job.outsideAgrees =
+      agreed.words == words && agreed.rows == rows && agreed.col == col && agreed.row == row;
+  job.reportChange = reportChange;
   job.shape = prepared.shape;
   job.rule = prepared.rule;
-  if (stepPathInUse() == StepPath::Avx2) {
-    runKernelAvx2(job);
-  } else {
-    runKernelPortable(job);
+  bool changed;
+  switch (stepPathInUse()) {
+    case StepPath::Avx512: changed = runKernelAvx512(job); break;
+    case StepPath::Avx2: changed = runKernelAvx2(job); break;
+    default: changed = runKernelPortable(job); break;
   }
   cellField.current = job.next;
   cellField.previous = job.cur;
+  cellField.agreedOutside = {words, rows, col, row};
+  return changed;
+}
+
+}  // namespace
+
+void stepGeneration(const LifeRule& rule, int words, int rows, int col, int row) {
+  step(rule, words, rows, col, row, false);
+}
+
+bool stepGenerationChanged(const LifeRule& rule, int words, int rows, int col, int row) {
+  return step(rule, words, rows, col, row, true);
 }

@@ -1,5 +1,6 @@
 // The step's inner loop as stepGeneration hands it out: one job (packed rows
-// in, rows out, the rule), run by the portable kernel or by the AVX2 one.
+// in, rows out, the rule), run by the portable kernel, the AVX2 one or the
+// AVX-512 one.
 // Internal to the engine; life/step.h says how the kernels compute.
 #pragma once
 
@@ -26,11 +27,19 @@ struct KernelJob {
   uint16_t (*cur)[GRID_WORDS];   // read (and its wrap rows written)
   uint16_t (*next)[GRID_WORDS];  // written
   int words, rows, col, row;     // a window that lies in the grid
+  // cur and next hold the same cells outside the window and its wrap rows, so
+  // only the wrap rows need carrying over.
+  bool outsideAgrees;
+  bool reportChange;  // whether the kernel finds out if any cell changed
   RuleShape shape;
   StepRule rule;
 };
 
-void runKernelPortable(const KernelJob& job);
-// Only where processorHasAvx2() says so.
-void runKernelAvx2(const KernelJob& job);
+// Each returns whether any cell of the window changed when the job asks
+// (reportChange), otherwise true.
+bool runKernelPortable(const KernelJob& job);
+// Only where processorHasAvx2() / processorHasAvx512() says so.
+bool runKernelAvx2(const KernelJob& job);
+bool runKernelAvx512(const KernelJob& job);
 bool processorHasAvx2();
+bool processorHasAvx512();

@@ -30,6 +30,7 @@ Lanes16 rotateGroups(const Lanes16& v, std::index_sequence<I...>) {
 
 struct Avx2Lanes {
   using V = Lanes16;
+  static constexpr int WORDS = 16;
   static V load(const uint16_t* p) {
     V v;
     std::memcpy(&v, p, sizeof v);
@@ -47,7 +48,7 @@ struct Avx2Lanes {
   }
 };
 
-void runAvx2(const KernelJob& job) { runKernel<Avx2Lanes>(job); }
+bool runAvx2(const KernelJob& job) { return runKernel<Avx2Lanes>(job); }
 
 }  // namespace
 
@@ -57,7 +58,7 @@ void runAvx2(const KernelJob& job) { runKernel<Avx2Lanes>(job); }
 #pragma GCC pop_options
 #endif
 
-void runKernelAvx2(const KernelJob& job) { runAvx2(job); }
+bool runKernelAvx2(const KernelJob& job) { return runAvx2(job); }
 
 bool processorHasAvx2() {
   static const bool has = [] {
@@ -69,7 +70,7 @@ bool processorHasAvx2() {
 
 #else
 
-void runKernelAvx2(const KernelJob& job) { runKernelPortable(job); }
+bool runKernelAvx2(const KernelJob& job) { return runKernelPortable(job); }
 bool processorHasAvx2() { return false; }
 
 #endif

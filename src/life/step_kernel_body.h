@@ -1,8 +1,9 @@
 // The kernel's loops and its bit-sliced arithmetic, written once over a lane
-// type L: the portable kernel and the AVX2 kernel each include this file and
-// instantiate it with their own L, so both compute with the same operations in
-// the same order. Everything here has internal linkage, so the two copies never
-// meet at link time. L provides, for its 256-cell vector type L::V (16 words):
+// type L: the portable, AVX2 and AVX-512 kernels each include this file and
+// instantiate it with their own L, so all compute with the same operations in
+// the same order. Everything here has internal linkage, so the copies never
+// meet at link time. L provides, for its vector type L::V of L::WORDS words
+// (16: 256 cells, or 32: 512 cells):
 //   V load(const uint16_t*), store(uint16_t*, const V&), splat(uint16_t);
 //   prevWords<W>(v) / nextWords<W>(v): within every group of W consecutive
 //   words, each word replaced by the one before / after it, cyclically.
@@ -139,40 +140,94 @@ COLONY_INLINE RowSums<typename L::V> sumsOfRow(const RuleLanes<typename L::V>& r
   return rowSums<S, V>(r, left, right, v);
 }
 
-// A field 16 words wide, one row per vector: each row is summed once, when it
-// first comes in as the row below, and its sums are kept for the two rows
-// after. `in` is field row 0, the wrap rows lie directly before and after.
-template <class L, RuleShape S>
-void fullRows(const uint16_t* in, uint16_t* out, int rows, const RuleLanes<typename L::V>& r) {
-  using V = typename L::V;
-  V centre = L::load(in);
-  RowSums<V> above = sumsOfRow<L, 16, S>(r, L::load(in - 16));
-  RowSums<V> own = sumsOfRow<L, 16, S>(r, centre);
-  for (int j = 0; j < rows; ++j) {
-    const V next = L::load(in + 16 * (j + 1));
-    const RowSums<V> below = sumsOfRow<L, 16, S>(r, next);
-    L::store(out + 16 * j, nextCells<S, V>(r, above.forBelow, own.forOwn, below.forAbove, centre));
-    above = own;
-    own = below;
-    centre = next;
-  }
+// Whether any word of v is not 0.
+template <class L>
+COLONY_INLINE bool anySet(const typename L::V& v) {
+  uint16_t words[L::WORDS];
+  L::store(words, v);
+  uint16_t any = 0;
+  for (uint16_t w : words) any = static_cast<uint16_t>(any | w);
+  return any != 0;
 }
 
-// A field W words wide (W divides 16), its rows packed W words apart: 16 / W
-// consecutive rows per vector, so the rows above and below are the same vector
-// loaded W words earlier or later. Writes whole vectors.
-template <class L, int W, RuleShape S>
-void packedRows(const uint16_t* in, uint16_t* out, int rows, const RuleLanes<typename L::V>& r) {
+// A field W words wide (W divides the vector's words), its rows W words apart:
+// L::WORDS / W consecutive rows per vector, so the rows above and below are the
+// same vector loaded W words earlier or later. `in` is field row 0, a row of
+// the wrap before it and after its last; `out` receives `rows` rows and nothing
+// past them. Returns whether any cell changed when TRACK (which costs an XOR
+// and an OR a vector), else true.
+//
+// One row per vector (W = L::WORDS) sums each row once, when it first comes in
+// as the row below, and keeps its sums for the two rows after; with two rows
+// per vector the sums of the vector below are those of the next vector's row
+// above. Wider groups sum three vectors each.
+template <class L, int W, RuleShape S, bool TRACK>
+bool fieldRows(const uint16_t* in, uint16_t* out, int rows, const RuleLanes<typename L::V>& r) {
   using V = typename L::V;
-  constexpr int ROWS_PER_VECTOR = 16 / W;
-  for (int j = 0; j < rows; j += ROWS_PER_VECTOR) {
-    const uint16_t* p = in + W * j;
+  constexpr int PER_VECTOR = L::WORDS / W;
+  V changed = L::splat(0);
+  int j = 0;
+  if constexpr (PER_VECTOR == 1) {
+    V centre = L::load(in);
+    RowSums<V> above = sumsOfRow<L, W, S>(r, L::load(in - W));
+    RowSums<V> own = sumsOfRow<L, W, S>(r, centre);
+    for (; j < rows; ++j) {
+      const V next = L::load(in + W * (j + 1));
+      const RowSums<V> below = sumsOfRow<L, W, S>(r, next);
+      const V cells = nextCells<S, V>(r, above.forBelow, own.forOwn, below.forAbove, centre);
+      L::store(out + W * j, cells);
+      if constexpr (TRACK) changed = changed | (cells ^ centre);
+      above = own;
+      own = below;
+      centre = next;
+    }
+  } else if constexpr (PER_VECTOR == 2) {
+    RowSums<V> above = sumsOfRow<L, W, S>(r, L::load(in - W));
+    for (; j + 2 <= rows; j += 2) {
+      const V centre = L::load(in + W * j);
+      const RowSums<V> own = sumsOfRow<L, W, S>(r, centre);
+      const RowSums<V> below = sumsOfRow<L, W, S>(r, L::load(in + W * (j + 1)));
+      const V cells = nextCells<S, V>(r, above.forBelow, own.forOwn, below.forAbove, centre);
+      L::store(out + W * j, cells);
+      if constexpr (TRACK) changed = changed | (cells ^ centre);
+      above = below;
+    }
+  } else {
+    for (; j + PER_VECTOR <= rows; j += PER_VECTOR) {
+      const uint16_t* p = in + W * j;
+      const V centre = L::load(p);
+      const Count2<V> above = sumsOfRow<L, W, S>(r, L::load(p - W)).forBelow;
+      const Count2<V> own = sumsOfRow<L, W, S>(r, centre).forOwn;
+      const Count2<V> below = sumsOfRow<L, W, S>(r, L::load(p + W)).forAbove;
+      const V cells = nextCells<S, V>(r, above, own, below, centre);
+      L::store(out + W * j, cells);
+      if constexpr (TRACK) changed = changed | (cells ^ centre);
+    }
+  }
+  if (j < rows) {
+    // The last rows fill part of a vector: computed from a copy of them with
+    // the rows around them, so that nothing is read or written past the field
+    // and its wrap rows.
+    const int left = rows - j;
+    alignas(64) uint16_t part[3 * L::WORDS] = {};
+    std::memcpy(part + L::WORDS - W, in + W * (j - 1), sizeof(uint16_t) * W * (left + 2));
+    const uint16_t* p = part + L::WORDS;
     const V centre = L::load(p);
     const Count2<V> above = sumsOfRow<L, W, S>(r, L::load(p - W)).forBelow;
     const Count2<V> own = sumsOfRow<L, W, S>(r, centre).forOwn;
     const Count2<V> below = sumsOfRow<L, W, S>(r, L::load(p + W)).forAbove;
-    L::store(out + W * j, nextCells<S, V>(r, above, own, below, centre));
+    const V cells = nextCells<S, V>(r, above, own, below, centre);
+    uint16_t result[L::WORDS];
+    L::store(result, cells);
+    std::memcpy(out + W * j, result, sizeof(uint16_t) * W * left);
+    if constexpr (!TRACK) return true;
+    // Only the rows stored count: the lanes past them hold the zero padding's
+    // next generation.
+    uint16_t any = 0;
+    for (int k = 0; k < W * left; ++k) any = static_cast<uint16_t>(any | (result[k] ^ p[k]));
+    if (any != 0) return true;
   }
+  return TRACK ? anySet<L>(changed) : true;
 }
 
 // Any other width w, packed rows, one word at a time.
@@ -182,8 +237,9 @@ struct WordLanes {
 };
 
 template <RuleShape S>
-void wordByWord(const uint16_t* in, uint16_t* out, int w, int rows, const StepRule& rule) {
+bool wordByWord(const uint16_t* in, uint16_t* out, int w, int rows, const StepRule& rule) {
   const RuleLanes<uint16_t> r = ruleLanes<WordLanes>(rule);
+  uint16_t changed = 0;
   for (int j = 0; j < rows; ++j) {
     for (int i = 0; i < w; ++i) {
       Count2<uint16_t> sums[3];  // the row above (for below), own, below (for above)
@@ -195,25 +251,21 @@ void wordByWord(const uint16_t* in, uint16_t* out, int w, int rows, const StepRu
         const RowSums<uint16_t> s = rowSums<S, uint16_t>(r, left, right, same);
         sums[k] = k == 0 ? s.forBelow : k == 1 ? s.forOwn : s.forAbove;
       }
-      out[w * j + i] = nextCells<S, uint16_t>(r, sums[0], sums[1], sums[2], in[w * j + i]);
+      const uint16_t cells = nextCells<S, uint16_t>(r, sums[0], sums[1], sums[2], in[w * j + i]);
+      out[w * j + i] = cells;
+      changed = static_cast<uint16_t>(changed | (cells ^ in[w * j + i]));
     }
   }
+  return changed != 0;
 }
 
 using Grid = uint16_t (*)[GRID_WORDS];
 
 // The rows of a field narrower than the grid, packed (wrap rows included), and
-// the kernel's result for them; room for any width, a vector past the end.
-constexpr int PACKED_WORDS = GRID_ROWS * GRID_WORDS + 16;
-alignas(32) uint16_t packedIn[PACKED_WORDS];
-alignas(32) uint16_t packedOut[PACKED_WORDS];
-
-// Whole grid rows, a vector each.
-template <class L>
-COLONY_INLINE void copyRows(Grid to, Grid from, int first, int count) {
-  static_assert(GRID_WORDS == 16);
-  for (int r = first; r < first + count; ++r) L::store(to[r], L::load(from[r]));
-}
+// the kernel's result for them; room for any width and a vector past the end.
+constexpr int PACKED_WORDS = GRID_ROWS * GRID_WORDS + 64;
+alignas(64) uint16_t packedIn[PACKED_WORDS];
+alignas(64) uint16_t packedOut[PACKED_WORDS];
 
 // `count` rows of W words from (col, first) of the grid to packed rows, or back.
 template <int W>
@@ -225,66 +277,74 @@ COLONY_INLINE void unpackRows(Grid grid, const uint16_t* packed, int col, int fi
   for (int i = 0; i < count; ++i) std::memcpy(&grid[first + i][col], packed + W * i, 2 * W);
 }
 
-template <class L, int W, RuleShape S>
-void packedStep(const KernelJob& job, const RuleLanes<typename L::V>& r) {
+template <class L, int W, RuleShape S, bool TRACK>
+bool packedStep(const KernelJob& job, const RuleLanes<typename L::V>& r) {
   packRows<W>(packedIn, job.cur, job.col, job.row, job.rows + 2);
-  packedRows<L, W, S>(packedIn + W, packedOut, job.rows, r);
+  const bool changed = fieldRows<L, W, S, TRACK>(packedIn + W, packedOut, job.rows, r);
   unpackRows<W>(job.next, packedOut, job.col, job.row + 1, job.rows);
+  return changed;
 }
 
 template <RuleShape S>
-void wordStep(const KernelJob& job) {
+bool wordStep(const KernelJob& job) {
   const int w = job.words;
   for (int i = 0; i < job.rows + 2; ++i)
     for (int c = 0; c < w; ++c) packedIn[w * i + c] = job.cur[job.row + i][job.col + c];
-  wordByWord<S>(packedIn + w, packedOut, w, job.rows, job.rule);
+  const bool changed = wordByWord<S>(packedIn + w, packedOut, w, job.rows, job.rule);
   for (int i = 0; i < job.rows; ++i)
     for (int c = 0; c < w; ++c) job.next[job.row + 1 + i][job.col + c] = packedOut[w * i + c];
+  return changed;
+}
+
+template <class L, RuleShape S, bool TRACK>
+bool fieldStep(const KernelJob& job, const RuleLanes<typename L::V>& r) {
+  switch (job.words) {
+    case 16:
+      // The grid's rows follow one another: read and written in place.
+      return fieldRows<L, 16, S, TRACK>(job.cur[job.row + 1], job.next[job.row + 1], job.rows, r);
+    case 8: return packedStep<L, 8, S, TRACK>(job, r);
+    case 4: return packedStep<L, 4, S, TRACK>(job, r);
+    case 2: return packedStep<L, 2, S, TRACK>(job, r);
+    case 1: return packedStep<L, 1, S, TRACK>(job, r);
+    default: return wordStep<S>(job);
+  }
 }
 
 template <class L, RuleShape S>
-void fieldStep(const KernelJob& job, const RuleLanes<typename L::V>& r) {
-  switch (job.words) {
-    case 16: fullRows<L, S>(job.cur[job.row + 1], job.next[job.row + 1], job.rows, r); break;
-    case 8: packedStep<L, 8, S>(job, r); break;
-    case 4: packedStep<L, 4, S>(job, r); break;
-    case 2: packedStep<L, 2, S>(job, r); break;
-    case 1: packedStep<L, 1, S>(job, r); break;
-    default: wordStep<S>(job); break;
-  }
+bool fieldStep(const KernelJob& job, const RuleLanes<typename L::V>& r) {
+  return job.reportChange ? fieldStep<L, S, true>(job, r) : fieldStep<L, S, false>(job, r);
 }
 
 template <class L>
-void runKernel(const KernelJob& job) {
+bool runKernel(const KernelJob& job) {
   using V = typename L::V;
   const Grid cur = job.cur, next = job.next;
-  const int row = job.row, rows = job.rows;
+  const int row = job.row, rows = job.rows, col = job.col, words = job.words;
+  const int below = row + rows + 1;
 
-  // Outside cells first, before the wrap rows change them in cur. A field as
-  // wide as the grid leaves only whole rows outside it; a narrower one is
-  // copied whole and its cells overwritten.
-  if (job.words == GRID_WORDS) {
-    copyRows<L>(next, cur, 0, row + 1);
-    copyRows<L>(next, cur, row + rows + 1, GRID_ROWS - (row + rows + 1));
+  // Outside cells first, before the wrap rows change them in cur. Where the
+  // two grids already agree outside this window, only its wrap rows differ
+  // (they hold the field's edge rows in next); otherwise the whole grid is
+  // carried over and the window's cells are overwritten.
+  if (job.outsideAgrees) {
+    std::memcpy(&next[row][col], &cur[row][col], sizeof(uint16_t) * words);
+    std::memcpy(&next[below][col], &cur[below][col], sizeof(uint16_t) * words);
+  } else if (words == GRID_WORDS) {
+    std::memcpy(next[0], cur[0], sizeof(uint16_t) * GRID_WORDS * (row + 1));
+    std::memcpy(next[below], cur[below], sizeof(uint16_t) * GRID_WORDS * (GRID_ROWS - below));
   } else {
-    copyRows<L>(next, cur, 0, GRID_ROWS);
+    std::memcpy(next[0], cur[0], sizeof(uint16_t) * GRID_WORDS * GRID_ROWS);
   }
-  if (job.words == GRID_WORDS) {
-    L::store(cur[row], L::load(cur[row + rows]));
-    L::store(cur[row + rows + 1], L::load(cur[row + 1]));
-  } else {
-    for (int c = job.col; c < job.col + job.words; ++c) {
-      cur[row][c] = cur[row + rows][c];
-      cur[row + rows + 1][c] = cur[row + 1][c];
-    }
-  }
+  std::memcpy(&cur[row][col], &cur[row + rows][col], sizeof(uint16_t) * words);
+  std::memcpy(&cur[below][col], &cur[row + 1][col], sizeof(uint16_t) * words);
 
   const RuleLanes<V> r = ruleLanes<L>(job.rule);
   switch (job.shape) {
-    case RuleShape::Conway: fieldStep<L, RuleShape::Conway>(job, r); break;
-    case RuleShape::AllNeighbours: fieldStep<L, RuleShape::AllNeighbours>(job, r); break;
-    case RuleShape::Masked: fieldStep<L, RuleShape::Masked>(job, r); break;
+    case RuleShape::Conway: return fieldStep<L, RuleShape::Conway>(job, r);
+    case RuleShape::AllNeighbours: return fieldStep<L, RuleShape::AllNeighbours>(job, r);
+    case RuleShape::Masked: return fieldStep<L, RuleShape::Masked>(job, r);
   }
+  return true;
 }
 
 }  // namespace

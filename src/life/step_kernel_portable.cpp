@@ -33,6 +33,7 @@ inline Half words(Half64 q) { return std::bit_cast<Half>(q); }
 
 struct PortableLanes {
   using V = Pair;
+  static constexpr int WORDS = 16;
   static Pair load(const uint16_t* p) {
     Pair v;
     std::memcpy(&v.lo, p, sizeof v.lo);
@@ -105,4 +106,4 @@ struct PortableLanes {
 
 }  // namespace
 
-void runKernelPortable(const KernelJob& job) { runKernel<PortableLanes>(job); }
+bool runKernelPortable(const KernelJob& job) { return runKernel<PortableLanes>(job); }

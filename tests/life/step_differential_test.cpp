@@ -1,11 +1,14 @@
 // The engine's step against the plain one-word-at-a-time step: random rules,
 // neighbour masks, window sizes, origins and patterns, several steps in a row
-// with the rule changing between them, on each kernel the step can run on. Both
-// grids are compared whole after every step, wrap rows and cells outside the
-// window included.
+// with the rule changing between them and edits of the grids through
+// life/field.h between them, on each kernel the step can run on. Both grids
+// are compared whole after every step, wrap rows and cells outside the window
+// included, and what the step says changed with what did.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <random>
+#include <vector>
 
 #include "grid_helpers.h"
 #include "life/field.h"
@@ -89,6 +92,35 @@ void mirror(const CellField& from, CellField& to) {
   return ::testing::AssertionSuccess();
 }
 
+// Whether the window of the current grid differs from that of the previous one.
+bool windowChanged(const CellField& f, const Window& w) {
+  for (int r = w.row + 1; r <= w.row + w.rows; ++r)
+    for (int c = w.col; c < w.col + w.words; ++c)
+      if (f.current[r][c] != f.previous[r][c]) return true;
+  return false;
+}
+
+// An edit through life/field.h between two steps, anywhere in the grid, or a
+// step of another window; some keep both grids alike outside the window, some
+// do not.
+void randomEdit(RandomCase& random) {
+  const int words = 1 + random.upTo(15), rows = 1 + random.upTo(161);
+  const int col = random.upTo(16 - words), row = random.upTo(162 - rows);
+  switch (random.upTo(5)) {
+    case 0: toggleCell(0, 0, random.upTo(15), random.upTo(161), random.upTo(15)); break;
+    case 1: {
+      std::vector<uint8_t> block(static_cast<size_t>(2 * words * rows));
+      for (auto& b : block) b = static_cast<uint8_t>(random.rng());
+      copyCellsIn(block.data(), words, rows, col, row);
+      break;
+    }
+    case 2: clearPreviousRect(col, row, words, rows); break;
+    case 3: clearCellRect(col, row, words, rows); break;
+    case 4: copyCurrentToPrevious(); break;
+    default: stepGeneration(CONWAY, words, rows, col, row); break;  // another window
+  }
+}
+
 // Each case runs once per kernel; a kernel the processor cannot run is skipped.
 class StepDifferential : public ::testing::TestWithParam<StepPath> {
  protected:
@@ -108,18 +140,27 @@ TEST_P(StepDifferential, MatchesThePlainStepOnRandomFields) {
     if (random.upTo(1)) {
       cellField.current = cellField.b;
       cellField.previous = cellField.a;
+      forgetGridAgreement();
     } else {
       resetCellField();
     }
-    mirror(cellField, reference);
-    for (int s = 0; s < 3; ++s) {
+    for (int s = 0; s < 4; ++s) {
+      if (s > 0 && random.upTo(1) == 0) randomEdit(random);
+      mirror(cellField, reference);
       const Rule rule = random.upTo(3) == 0 ? CONWAY : random.rule();
-      step(rule, w);
+      // Steps alternate between the two entries, which differ in their report only.
+      bool changed = true;
+      if (s % 2 == 0) changed = stepGenerationChanged(rule, w.words, w.rows, w.col, w.row);
+      else stepGeneration(rule, w.words, w.rows, w.col, w.row);
       referenceStep(reference, rule.birth, rule.survival, rule.neighbours, w.words, w.rows, w.col,
                     w.row);
+      const char* edit = s > 0 ? " (after an edit or none)" : "";
       ASSERT_TRUE(sameField(reference))
-          << "trial " << trial << " step " << s << ", window " << w.words << "x" << w.rows
+          << "trial " << trial << " step " << s << edit << ", window " << w.words << "x" << w.rows
           << " at (" << w.col << ", " << w.row << ")";
+      if (s % 2 == 0) {
+        ASSERT_EQ(changed, windowChanged(reference, w)) << "trial " << trial << " step " << s;
+      }
     }
   }
 }
@@ -149,9 +190,13 @@ TEST_P(StepDifferential, EveryMaskAndCount) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Kernels, StepDifferential,
-                         ::testing::Values(StepPath::Portable, StepPath::Avx2),
+                         ::testing::Values(StepPath::Portable, StepPath::Avx2, StepPath::Avx512),
                          [](const ::testing::TestParamInfo<StepPath>& kernel) {
-                           return kernel.param == StepPath::Avx2 ? "Avx2" : "Portable";
+                           switch (kernel.param) {
+                             case StepPath::Avx2: return "Avx2";
+                             case StepPath::Avx512: return "Avx512";
+                             default: return "Portable";
+                           }
                          });
 
 }  // namespace

@@ -24,6 +24,7 @@ void fillGrid(uint32_t seed, int percent) {
         if (static_cast<int>(rng() % 100) < percent) w |= static_cast<uint16_t>(1u << b);
       cellField.current[r][c] = w;
     }
+  forgetGridAgreement();
 }
 
 bool insideWindow(const Window& w, int gridRow, int gridCol) {
