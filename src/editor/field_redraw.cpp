@@ -9,21 +9,25 @@
 
 namespace {
 
-int drawActiveField() {
-  return drawField(fieldOriginCol, fieldOriginRow, fieldWords, fieldRows, layout::FIELD_X1,
-                   layout::FIELD_Y1, fieldSize, screenBuffer());
+int drawActiveField(ShownCells shown, bool atRetrace) {
+  return drawFieldAgainst(shown, fieldOriginCol, fieldOriginRow, fieldWords, fieldRows,
+                          layout::FIELD_X1, layout::FIELD_Y1, fieldSize, screenBuffer(), atRetrace);
 }
 
-}  // namespace
-
-int redrawField() {
+int redrawAgainst(ShownCells shown, bool atRetrace) {
   fieldRedrawing = 1;
   hideCursorOverField();
-  int unchanged = drawActiveField();
+  int unchanged = drawActiveField(shown, atRetrace);
   showCursorAfterField();
   fieldRedrawing = 0;
   return unchanged;
 }
+
+}  // namespace
+
+int redrawField() { return redrawAgainst(cellField.previous, false); }
+
+int redrawFieldAgainst(ShownCells shown) { return redrawAgainst(shown, true); }
 
 int redrawFieldFull() {
   // Marked as a redraw like the one above, so that nothing (F1) takes the
@@ -31,7 +35,7 @@ int redrawFieldFull() {
   fieldRedrawing = 1;
   hideCursor();
   clearPreviousRect(fieldOriginCol, fieldOriginRow, fieldWords, fieldRows);
-  int unchanged = drawActiveField();
+  int unchanged = drawActiveField(cellField.previous, false);
   showCursor();
   fieldRedrawing = 0;
   return unchanged;

@@ -12,6 +12,11 @@ void computeGeneration() {
   ++generation;
 }
 
+bool computeGenerationChanged() {
+  ++generation;
+  return stepGenerationChanged(editorRule(), fieldWords, fieldRows, fieldOriginCol, fieldOriginRow);
+}
+
 void turnColours(bool turnPalette) {
   if (colourCycling != 1) return;
   if (turnPalette) cycleColours();

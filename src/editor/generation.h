@@ -5,6 +5,9 @@
 #pragma once
 
 void computeGeneration();
+// The same, returning whether any cell of the window changed (what a draw of
+// the generation would tell), which costs the step a few percent.
+bool computeGenerationChanged();
 // Nothing while colour cycling is off. With turnPalette the ring also turns by
 // one place, which waits for a retrace.
 void turnColours(bool turnPalette);

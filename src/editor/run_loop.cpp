@@ -1,6 +1,8 @@
 #include "editor/run_loop.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <cstring>
 
 #include "editor/editor_buttons.h"
 #include "editor/editor_screen.h"
@@ -37,9 +39,9 @@ void takeRunClicks() {
   clickPending = 0;
 }
 
-void onePass() {
-  takeRunClicks();
-
+// One pass at a pace: cycling on, a slower speed, or a field idling because it
+// is stable. Each computes at most one generation and draws it.
+void pacedPass() {
   if (!(idleWhenStable == 1 && stableState == 1)) {
     if (stableState == 2) stableState = 0;
     computeGeneration();
@@ -58,14 +60,62 @@ void onePass() {
   if (speedLevel != 0) speedPause();
 }
 
-// At full speed with the colours standing still, nothing paces a pass but the
-// pass itself: passes follow one another until a poll is due (a frame to show,
-// or about a millisecond gone), so each frame shows the newest generation and
-// input still acts within the millisecond. A field that idles because it is
-// stable waits for the poll as before.
+// At full speed with the colours standing still nothing paces a run but the
+// work, and only one generation a frame can be seen.
 bool runsFree() {
   return runStopRequested == 0 && speedLevel == 0 && colourCycling == 0 &&
          !(idleWhenStable == 1 && stableState == 1);
+}
+
+// Generations of a free frame on a virtual clock, where computing takes no
+// time: a fixed number, so that a run there gives the same cells on every
+// machine and every run.
+constexpr int VIRTUAL_FRAME_GENERATIONS = 100;
+
+// Generations between two looks at a real clock: as many as take a few
+// microseconds, so that reading the clock costs little and the frame is
+// overrun by little.
+int generationsPerLook = 1;
+
+// What the field showed when the free frame began.
+uint16_t shownCells[GRID_ROWS][GRID_WORDS];
+
+// One generation of a free frame; F8's look at whether it changed anything is
+// taken from the step, generation by generation, as a draw after each would.
+void freeGeneration() {
+  if (stableState == 2) stableState = 0;
+  if (idleWhenStable == 1 && stableState == 0) {
+    if (!computeGenerationChanged()) stableState = 1;
+  } else {
+    computeGeneration();
+  }
+}
+
+// A free run's frame: generations until the next frame begins, then one draw
+// of the newest against what the field showed. With the colours standing
+// still every live cell has the one colour, so that draw is exact. Input
+// arrives at the poll after it (the run loop's), within the frame.
+void freeFrame() {
+  std::memcpy(shownCells, cellField.current, sizeof shownCells);
+  const uint64_t frameStart = platform::nextFrameStart(platform::nowMicros());
+  if (platform::clockIsReal()) {
+    uint64_t lookedAt = platform::nowMicros();
+    for (;;) {
+      for (int k = 0; k < generationsPerLook && runsFree(); ++k) freeGeneration();
+      if (!runsFree()) break;
+      const uint64_t now = platform::nowMicros();
+      if (now - lookedAt < 2) generationsPerLook = std::min(2 * generationsPerLook, 4096);
+      else if (now - lookedAt > 8) generationsPerLook = std::max(generationsPerLook / 2, 1);
+      lookedAt = now;
+      if (now >= frameStart) break;
+    }
+  } else {
+    for (int k = 0; k < VIRTUAL_FRAME_GENERATIONS && runsFree(); ++k) freeGeneration();
+    platform::waitUntil(frameStart);
+  }
+  // The frame has just begun: small cells go from the buffer to the screen
+  // at once, still inside its retrace.
+  redrawFieldAgainst(shownCells);
 }
 
 }  // namespace
@@ -98,8 +148,9 @@ void runLoop() {
   // A stop ends the run at the end of the pass in which it came. Input arrives
   // at this poll and at the waits inside a pass, never inside a generation.
   while (runStopRequested == 0) {
-    onePass();
-    while (runsFree() && !platform::pollDue()) onePass();
+    takeRunClicks();
+    if (runsFree()) freeFrame();
+    else pacedPass();
     platform::poll();
   }
 

@@ -65,6 +65,13 @@ void copyFieldArea(const uint8_t* buffer, int x, int y) {
 
 int drawField(int originCol, int originRow, int words, int rows, int x, int y, int mode,
               uint8_t* screenBuffer) {
+  return drawFieldAgainst(cellField.previous, originCol, originRow, words, rows, x, y, mode,
+                          screenBuffer, false);
+}
+
+int drawFieldAgainst(ShownCells shown, int originCol, int originRow, int words, int rows, int x,
+                     int y, int mode, uint8_t* screenBuffer, bool atRetrace) {
+  static_assert(GRID_WORDS == 16);
   const int pitch = mode == DRAW_LARGE || mode == DRAW_MEDIUM ? FIELD_SIZES[mode].pitch : 1;
   if (mode == DRAW_SMALL && screenBuffer == nullptr) mode = DRAW_DIRECT;
   int unchanged = 1;
@@ -76,7 +83,7 @@ int drawField(int originCol, int originRow, int words, int rows, int x, int y, i
       const int gridCol = originCol + w;
       if (gridCol < 0 || gridCol >= GRID_WORDS) continue;
       const uint16_t now = cellField.current[gridRow][gridCol];
-      const uint16_t changed = now ^ cellField.previous[gridRow][gridCol];
+      const uint16_t changed = now ^ shown[gridRow][gridCol];
       if (changed == 0) continue;
       unchanged = 0;
       int px = x + pitch * 16 * w;
@@ -86,7 +93,7 @@ int drawField(int originCol, int originRow, int words, int rows, int x, int y, i
     }
   }
   if (mode == DRAW_SMALL) {
-    waitRetrace();
+    if (!atRetrace) waitRetrace();
     copyFieldArea(screenBuffer, x, y);
   }
   return unchanged;

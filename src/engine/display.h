@@ -26,6 +26,16 @@ inline constexpr int DRAW_DIRECT = 4;  // 1 pixel, straight onto the screen
 int drawField(int originCol, int originRow, int words, int rows, int x, int y, int mode,
               uint8_t* screenBuffer);
 
+// What a field on screen shows, in the grid's layout (life/field.h).
+using ShownCells = const uint16_t (*)[16];
+
+// The same, comparing the current grid with `shown` instead of the previous
+// grid: a run that computes several generations between two draws keeps the
+// cells it last drew there. With atRetrace, mode 2 copies the buffer at once
+// instead of waiting for the next retrace: the caller has just seen one begin.
+int drawFieldAgainst(ShownCells shown, int originCol, int originRow, int words, int rows, int x,
+                     int y, int mode, uint8_t* screenBuffer, bool atRetrace);
+
 // The cell colour becomes the low byte of c (1 at start-up).
 void setCellColour(int c);
 uint8_t cellColour();

@@ -69,6 +69,12 @@ uint32_t biosTicks();
 uint64_t tickStartMicros(uint32_t tick);
 // Returns at the start of the next frame (the vertical retrace).
 void waitRetrace();
+// The start of the first frame that begins after t.
+uint64_t nextFrameStart(uint64_t micros);
+// Whether time passes while the program computes (the window, the web page,
+// the headless runner with --real-time), rather than only at polls and waits
+// (the headless runner's virtual clock, the tests').
+bool clockIsReal();
 // Waits (sleeping, never spinning) until the deadline, polling all the while.
 void waitUntil(uint64_t deadlineMicros);
 // Waits ms milliseconds of (real or virtual) time, polling.
@@ -79,11 +85,6 @@ void waitMillis(uint32_t ms);
 // waiting loop calls it; it is re-entrant (handlers may wait and poll inside).
 // Headless: a poll outside a wait lets 1 ms of virtual time pass.
 void poll();
-
-// Whether a loop that works between its polls should poll now: a frame is due
-// to be shown, or about a millisecond has passed since the last poll. On a
-// virtual clock, where time moves only at polls and waits, always.
-bool pollDue();
 
 // --------------------------------------------------------------- mouse driver
 // Event mask bits as the mouse driver reports them.

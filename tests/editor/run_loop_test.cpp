@@ -4,8 +4,12 @@
 
 #include <algorithm>
 
+#include "editor/field_redraw.h"
+#include "engine/display.h"
 #include "fixture.h"
 #include "gfx/layout.h"
+#include "life/field_sizes.h"
+#include "life/step.h"
 
 namespace {
 
@@ -241,7 +245,8 @@ const platform::Backend workingClock = {workingNow,
                                         nullptr,
                                         true};
 
-// The most generations computed between two polls of the run loop.
+// The most generations computed between two polls of the run loop, in a run
+// stopped after 200 ms.
 int64_t mostGenerationsPerPoll(const platform::Backend& clock) {
   platform::setBackend(&clock);
   static int64_t last, most;
@@ -258,30 +263,81 @@ int64_t mostGenerationsPerPoll(const platform::Backend& clock) {
   return most;
 }
 
-TEST_F(RunLoopTest, AtFullSpeedWithTheColoursStillGenerationsFollowWithoutThePollsPace) {
+TEST_F(RunLoopTest, AtFullSpeedWithTheColoursStillAFrameHoldsManyGenerations) {
   struct Case {
     int16_t speed, cycling;
-    bool realClock, manyPerPoll;
+    bool realClock;
+    int64_t leastPerPoll, mostPerPoll;
   } cases[] = {
-      {0, 0, true, true},
-      {0, 1, true, false},   // each pass waits for its retrace
-      {1, 0, true, false},   // each pass pauses
-      {0, 0, false, false},  // the virtual clock: every pass polls, as the scripts rely on
+      // A frame of 40 us looks at the clock: some 350 generations.
+      {0, 0, true, 100, 1000},
+      {0, 1, true, 1, 1},       // each pass waits for its retrace
+      {1, 0, true, 1, 1},       // each pass pauses
+      {0, 0, false, 100, 100},  // the virtual clock: a fixed number a frame
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "speed " << c.speed << ", cycling " << c.cycling
+                                    << (c.realClock ? "" : ", virtual clock"));
     speedLevel = c.speed;
     colourCycling = c.cycling;
     const int64_t before = generation;
     const int64_t most = mostGenerationsPerPoll(c.realClock ? workingClock : harness::backend);
     EXPECT_GT(generation, before);
-    if (c.manyPerPoll) {
-      // About a millisecond of 40 us looks at the clock between two polls.
-      EXPECT_GT(most, 5) << "speed " << c.speed << ", cycling " << c.cycling;
-    } else {
-      EXPECT_EQ(most, 1) << "speed " << c.speed << ", cycling " << c.cycling
-                         << (c.realClock ? "" : ", virtual clock");
-    }
+    EXPECT_GE(most, c.leastPerPoll);
+    EXPECT_LE(most, c.mostPerPoll);
   }
+}
+
+// A free run draws once a frame, the newest generation against what the
+// field showed: afterwards the grid holds the cells of as many steps as the
+// run counted, and the screen shows exactly them, on either clock and at
+// every field size.
+TEST_F(RunLoopTest, AFreeRunShowsTheCellsOfAsManySteps) {
+  for (FieldSize size : {LargeCells, MediumCells, SmallCells})
+    for (bool realClock : {false, true}) {
+      SCOPED_TRACE(testing::Message() << "size " << size << (realClock ? ", real clock" : ""));
+      harness::resetAll();
+      SetUp();
+      fieldSize = size;
+      setFieldDimensions(size);
+      // A soup over the window (a glider gun would do, but noise changes
+      // cells everywhere at once).
+      clearCellField();
+      uint32_t seed = 12345;
+      for (int r = 0; r < fieldRows; ++r)
+        for (int c = 0; c < 16 * fieldWords; ++c) {
+          seed = seed * 1103515245u + 12345u;
+          if ((seed >> 16) % 100 < 35) set(c, r);
+        }
+      setPaintBuffer(screenBuffer());
+      colourCycling = 0;
+      setCellColour(7);
+      redrawFieldFull();
+      const std::vector<uint16_t> start = grid();
+      restoreAfterRun = 0;
+      idleWhenStable = 0;
+      const int64_t before = generation;
+      mostGenerationsPerPoll(realClock ? workingClock : harness::backend);
+      const int64_t steps = generation - before;
+      EXPECT_GT(steps, 200);
+      const std::vector<uint16_t> after = grid();
+
+      clearCellField();
+      for (size_t k = 0; k < start.size(); ++k)
+        cellField.current[k / GRID_WORDS][k % GRID_WORDS] = start[k];
+      for (int64_t k = 0; k < steps; ++k)
+        stepGeneration(editorRule(), fieldWords, fieldRows, fieldOriginCol, fieldOriginRow);
+      EXPECT_EQ(after, grid()) << steps << " generations";
+
+      const FieldSizeInfo& info = FIELD_SIZES[size];
+      int wrong = 0;
+      for (int r = 0; r < fieldRows; ++r)
+        for (int c = 0; c < 16 * fieldWords; ++c) {
+          const uint8_t seen = harness::pixel(6 + info.pitch * c, 11 + info.pitch * r);
+          if ((seen != 0) != live(c, r) || (seen != 0 && seen != 7)) ++wrong;
+        }
+      EXPECT_EQ(wrong, 0) << "cells on the screen unlike the grid";
+    }
 }
 
 }  // namespace

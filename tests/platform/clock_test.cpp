@@ -102,21 +102,15 @@ void noShutdown(int) {}
 const platform::Backend realClock = {realTime, realSleepUntil, nothing,    nothing, nothing, noWarp,
                                      nothing,  nothing,        noShutdown, nullptr, nullptr, true};
 
-TEST_F(ClockTest, APollIsDueAfterAMillisecondOrAtTheNextFrame) {
-  EXPECT_TRUE(platform::pollDue()) << "on the virtual clock every pass polls";
+TEST_F(ClockTest, TheNextFrameStartAndWhichClockRuns) {
+  EXPECT_FALSE(platform::clockIsReal()) << "the virtual clock moves only at polls and waits";
+  EXPECT_EQ(platform::nextFrameStart(0), platform::frameStartMicros(1));
+  EXPECT_EQ(platform::nextFrameStart(platform::frameStartMicros(5) - 1),
+            platform::frameStartMicros(5));
+  EXPECT_EQ(platform::nextFrameStart(platform::frameStartMicros(5)), platform::frameStartMicros(6))
+      << "a frame that begins now is not the next";
   platform::setBackend(&realClock);
-  realNow = 3000;
-  platform::poll();
-  realNow = 3999;
-  EXPECT_FALSE(platform::pollDue());
-  realNow = 4000;
-  EXPECT_TRUE(platform::pollDue()) << "a millisecond since the poll";
-  // A poll just before a frame boundary: the frame is due before the millisecond is up.
-  realNow = platform::frameStartMicros(1) - 100;
-  platform::poll();
-  EXPECT_FALSE(platform::pollDue());
-  realNow = platform::frameStartMicros(1);
-  EXPECT_TRUE(platform::pollDue()) << "the next frame is due";
+  EXPECT_TRUE(platform::clockIsReal());
   platform::setBackend(nullptr);
 }
 

@@ -10,19 +10,14 @@ namespace platform {
 namespace {
 
 uint64_t lastPresentedFrame = 0;
-uint64_t lastPollMicros = 0;
 int waitDepth = 0;
 void (*frameHandler)() = nullptr;
-
-// The most that work between two polls may take: input then acts within it.
-constexpr uint64_t POLL_DUE_MICROS = 1000;
 
 void pollOnce(bool idle) {
   const Backend& b = currentBackend();
   if (idle) b.idle();
   b.pump();
-  lastPollMicros = b.now();
-  uint64_t frame = frameAt(lastPollMicros);
+  uint64_t frame = frameAt(b.now());
   if (frame != lastPresentedFrame) {
     lastPresentedFrame = frame;
     b.present();
@@ -66,13 +61,6 @@ void poll() { pollOnce(waitDepth == 0); }
 
 void setFrameHandler(void (*handler)()) { frameHandler = handler; }
 
-bool pollDue() {
-  const Backend& b = currentBackend();
-  if (!b.realTime) return true;
-  const uint64_t t = b.now();
-  return t >= lastPollMicros + POLL_DUE_MICROS || frameAt(t) != lastPresentedFrame;
-}
-
 void waitUntil(uint64_t deadlineMicros) {
   ++waitDepth;
   const Backend& b = currentBackend();
@@ -85,7 +73,11 @@ void waitUntil(uint64_t deadlineMicros) {
 
 void waitMillis(uint32_t ms) { waitUntil(nowMicros() + static_cast<uint64_t>(ms) * 1000); }
 
-void waitRetrace() { waitUntil(frameStartMicros(frameAt(nowMicros()) + 1)); }
+void waitRetrace() { waitUntil(nextFrameStart(nowMicros())); }
+
+uint64_t nextFrameStart(uint64_t micros) { return frameStartMicros(frameAt(micros) + 1); }
+
+bool clockIsReal() { return currentBackend().realTime; }
 
 [[noreturn]] void exitProgram(int status) {
   currentBackend().shutdown(status);
