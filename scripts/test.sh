@@ -22,8 +22,11 @@ export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 (cd build-asan && ctest --output-on-failure -j"$jobs" -L "unit|e2e" -E "^e2e_(package_deb|window_xvfb|life_clipboard_xvfb)$")
 (cd build-asan && ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 ctest --output-on-failure -R "^e2e_(window_xvfb|life_clipboard_xvfb)$")
 
-# The web page: built with Emscripten and driven in headless Chromium.
+# The web page: built with Emscripten and driven in headless Chromium; the
+# step's differential tests on its WebAssembly SIMD kernel, under node.
 COLONY_JOBS=$jobs bash scripts/web.sh
+cmake --build build-web -j"$jobs" --target wasm_step_test
+node build-web/wasm_step_test.js
 bash tests/web/page_test.sh build build-web
 
 # The Windows zip: cross-compiled with mingw-w64, its programs run under Wine.

@@ -464,14 +464,23 @@ try {
   // Failures speak: one sentence in the bar, never "Script error.".
   for (const [what, setup, address, said] of [
     ['no WebAssembly', () => { delete window.WebAssembly; }, url, /^This browser runs no WebAssembly/],
+    // A browser whose WebAssembly has no SIMD instructions (253 opens them).
+    ['no WebAssembly SIMD', () => {
+      const validate = WebAssembly.validate;
+      WebAssembly.validate = (bytes) => !Array.from(new Uint8Array(bytes)).includes(253) && validate(bytes);
+    }, url, /^This browser runs WebAssembly without SIMD/],
     ['opened as a file', null, 'file://' + path.resolve(webDir, 'colony.html'), /^This page was opened as a file/],
     ['a link without a pattern', null, url + '#rle=' + encodeURIComponent('hello there'), /^The link holds no pattern/],
   ]) {
     page = await newPage(browser, { failing: true });
     if (setup) await page.evaluateOnNewDocument(setup);
+    let programAsked = false;
+    page.on('request', (r) => { if (/colony\.(js|wasm)$/.test(new URL(r.url()).pathname)) programAsked = true; });
     await page.goto(address);
     await waitFor(`${what}: the bar`, (re) => new RegExp(re).test(document.getElementById('status').textContent),
                   said.source);
+    // What the page itself finds wanting stops it before the program loads.
+    if (what.startsWith('no WebAssembly') && programAsked) fail(`${what}: the page still loads the program`);
     await page.close();
   }
 
