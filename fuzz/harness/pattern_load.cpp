@@ -53,7 +53,9 @@ int fuzzPatternLoad(const uint8_t* data, size_t size) {
   startProgramForFuzzing();
   LfPattern expected;
   std::string error;
-  const bool whole = decodeLf(data, size, &expected, &error);
+  // A file longer than the whole grid with its trailer is no pattern file.
+  const bool whole =
+      size <= lfFileBytes(SmallCells, true) && decodeLf(data, size, &expected, &error);
   const char* path = bytesAsFile(data, size);
   FUZZ_CHECK(path != nullptr);
 

@@ -9,7 +9,7 @@
 #include "gfx/picture_set.h"
 #include "gfx/slide.h"
 #include "res/library.h"
-#include "state/fatal.h"
+#include "state/report.h"
 
 Button editorButtons[EDITOR_BUTTON_COUNT] = {};
 Button speedPictures[4] = {};

@@ -16,7 +16,7 @@
 #include "life/field.h"
 #include "music/music.h"
 #include "platform/platform.h"
-#include "state/fatal.h"
+#include "state/report.h"
 #include "state/state.h"
 #include "ui/panel.h"
 

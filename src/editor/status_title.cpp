@@ -14,6 +14,7 @@ constexpr uint64_t REFRESH_MICROS = 250000;
 constexpr const char* DASH = " \u2014 ";  // an em dash between spaces
 
 bool savedShown = false;
+std::string shownStatus;
 uint64_t savedAt = 0;
 bool refreshed = false;
 uint64_t refreshedAt = 0;
@@ -38,7 +39,7 @@ std::string statusTitle() {
   if (patternModified) title += '*';
   if (savedShown && platform::nowMicros() - savedAt < SAVED_SHOWN_MICROS) {
     title += DASH;
-    title += "saved";
+    title += shownStatus;
   }
   char numbers[80];
   std::snprintf(numbers, sizeof numbers, "%sgeneration %lld%spopulation %d", DASH,
@@ -46,7 +47,8 @@ std::string statusTitle() {
   return title + numbers;
 }
 
-void noteSaved() {
+void noteStatus(const char* text) {
+  shownStatus = text ? text : "";
   savedShown = true;
   savedAt = platform::nowMicros();
 }

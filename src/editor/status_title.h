@@ -1,6 +1,6 @@
 // The status line in the window's title: "Colony — NAME — generation G —
 // population P", with a "*" after NAME while the pattern is modified and
-// "saved" after it for a moment after a save. The window takes it a few times a
+// a passing word such as "saved" after it for a moment. The window takes it a few times a
 // second through a frame handler; the headless dump reads the text directly.
 #pragma once
 
@@ -10,8 +10,8 @@
 std::string statusTitle();
 // The live cells of the visible field.
 int fieldPopulation();
-// A save went through: "saved" shows for a moment.
-void noteSaved();
+// A passing word ("saved" after a save) shows after the name for a moment.
+void noteStatus(const char* text);
 // The frame handler (platform::setFrameHandler): the text into the window's
 // title, at most four times a second.
 void refreshWindowTitle();

@@ -3,7 +3,7 @@
 #include <cstdlib>
 
 #include "engine/display.h"
-#include "state/fatal.h"
+#include "state/report.h"
 
 uint8_t* screenBlock = nullptr;
 Button pointerRecord = {};

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "platform/core/host_path.h"
-#include "state/fatal.h"
+#include "state/report.h"
 
 namespace {
 

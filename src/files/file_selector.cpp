@@ -10,10 +10,10 @@
 #include "files/save_as.h"
 #include "gfx/layout.h"
 #include "input/cursor.h"
+#include "state/report.h"
 #include "state/state.h"
 #include "ui/dialogs.h"
 #include "ui/glyph_text.h"
-#include "ui/messages.h"
 #include "ui/panel.h"
 
 const char* visibleNames[FILE_ROWS] = {};
@@ -138,7 +138,7 @@ enum class SaveOutcome { BackToList, Closed };
 
 SaveOutcome save() {
   if (patternUnlocked == 0) {
-    showLockedNotice();
+    reportProblem(ProblemKind::Locked, REASON_LOCKED);
     return SaveOutcome::BackToList;
   }
   if (saveUnderTypedName() == NamedSave::Cancelled) return SaveOutcome::BackToList;

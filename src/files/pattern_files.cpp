@@ -7,41 +7,21 @@
 #include "editor/field_redraw.h"
 #include "editor/rule_panel.h"
 #include "editor/schemes.h"
-#include "editor/status_title.h"
 #include "editor/undo.h"
 #include "engine/display.h"
 #include "files/step_history.h"
 #include "input/cursor.h"
 #include "life/field.h"
 #include "platform/core/host_path.h"
+#include "platform/core/host_files.h"
 #include "platform/core/replace_file.h"
+#include "state/report.h"
 #include "state/state.h"
-#include "ui/messages.h"
 
 namespace {
 
 // The longest file that a pattern uses: the whole grid and the trailer.
 const size_t LARGEST_LAYOUT = lfFileBytes(SmallCells, true);
-
-// The last 8 bytes of a file longer than LARGEST_LAYOUT, into tail (which holds
-// the 8 bytes before the file position on entry).
-bool readTail(std::FILE* file, uint8_t* tail) {
-  if (std::fseek(file, -LF_TRAILER_BYTES, SEEK_END) == 0)
-    return std::fread(tail, 1, LF_TRAILER_BYTES, file) == LF_TRAILER_BYTES;
-  // Not seekable: read on, keeping the last 8 bytes.
-  std::clearerr(file);
-  uint8_t chunk[4096];
-  size_t n;
-  while ((n = std::fread(chunk, 1, sizeof chunk, file)) > 0) {
-    if (n >= LF_TRAILER_BYTES) {
-      std::memcpy(tail, chunk + n - LF_TRAILER_BYTES, LF_TRAILER_BYTES);
-    } else {
-      std::memmove(tail, tail + n, LF_TRAILER_BYTES - n);
-      std::memcpy(tail + LF_TRAILER_BYTES - n, chunk, n);
-    }
-  }
-  return !std::ferror(file);
-}
 
 void copyText(char* to, const char* from, size_t bytes) {
   std::memcpy(to, from, bytes);
@@ -96,7 +76,7 @@ bool readRecord(const char* name, LfPattern* p, bool* closeFailed) {
   std::vector<uint8_t> bytes;
   if (!readPatternFile(name, &bytes, closeFailed)) return false;
   if (!decodeLf(bytes.data(), bytes.size(), p, nullptr)) {
-    showDiskProblem(REASON_NOT_PATTERN);
+    reportProblem(ProblemKind::Disk, REASON_NOT_PATTERN, name);
     return false;
   }
   return true;
@@ -105,26 +85,27 @@ bool readRecord(const char* name, LfPattern* p, bool* closeFailed) {
 }  // namespace
 
 std::FILE* openPatternForReading(const char* name) {
-  std::FILE* file = openFile(name, "rb");
-  if (!file) showDiskProblem(REASON_CANNOT_READ);
+  bool notRegular = false;
+  std::FILE* file = openRegularFile(name, &notRegular);
+  if (!file) reportProblem(ProblemKind::Disk, REASON_CANNOT_READ, name);
   return file;
 }
 
 int readPatternFile(const char* name, std::vector<uint8_t>* bytes, bool* closeFailed) {
   std::FILE* file = openPatternForReading(name);
   if (!file) return 0;
-  bytes->assign(LARGEST_LAYOUT, 0);
-  size_t n = std::fread(bytes->data(), 1, LARGEST_LAYOUT, file);
-  bool ok = !std::ferror(file);
-  if (ok && n == LARGEST_LAYOUT) {
-    // Perhaps longer: the trailer is the last 8 bytes of the file.
-    ok = readTail(file, bytes->data() + LARGEST_LAYOUT - LF_TRAILER_BYTES);
-  } else {
-    bytes->resize(n);
-  }
+  // One byte past the largest layout tells a file that no pattern file is.
+  bytes->assign(LARGEST_LAYOUT + 1, 0);
+  const size_t n = std::fread(bytes->data(), 1, bytes->size(), file);
+  const bool ok = !std::ferror(file);
+  bytes->resize(n);
   *closeFailed = std::fclose(file) != 0;
   if (!ok) {
-    showDiskProblem(REASON_CANNOT_READ);
+    reportProblem(ProblemKind::Disk, REASON_CANNOT_READ, name);
+    return 0;
+  }
+  if (n > LARGEST_LAYOUT) {
+    reportProblem(ProblemKind::Disk, REASON_NOT_PATTERN, name);
     return 0;
   }
   return 1;
@@ -142,7 +123,7 @@ const char* writeProblemReason(WriteProblem problem) {
 int writePatternFile(const char* name, const std::vector<uint8_t>& bytes, bool durable) {
   WriteProblem problem = WriteProblem::None;
   if (!replaceFile(name, bytes.data(), bytes.size(), durable, nullptr, &problem)) {
-    showDiskProblem(writeProblemReason(problem));
+    reportProblem(ProblemKind::Disk, writeProblemReason(problem), name);
     return 0;
   }
   return 1;
@@ -166,9 +147,7 @@ LfPattern currentPatternRecord(int fieldSizeWord, int words, int rows, int col, 
 
 int savePattern(const char* name) {
   if (patternUnlocked == 0) {
-    hideCursor();
-    showLockedNotice();
-    showCursor();
+    reportProblem(ProblemKind::Locked, REASON_LOCKED, name);
     return 0;
   }
   if (!name || name[0] == 0) return 0;
@@ -180,7 +159,7 @@ int savePattern(const char* name) {
   if (writePatternFile(name, encodeLf(p), true) != 1) return 0;
   patternModified = 0;
   markEditsSaved();
-  noteSaved();
+  reportStatus("saved", name);
   return 1;
 }
 
@@ -222,7 +201,7 @@ int loadStepFile(const char* name) {
   if (!readRecord(name, &p, &closeFailed)) return 0;
   // Only the whole grid is a step file; anything else was damaged.
   if (p.fieldSize != STEP_FIELD_SIZE_WORD) {
-    showDiskProblem(REASON_NOT_PATTERN);
+    reportProblem(ProblemKind::Disk, REASON_NOT_PATTERN, name);
     return 0;
   }
   takeHeaderFields(p);

@@ -14,23 +14,24 @@
 // A step file's cell block: the whole grid, 16 words by 162 rows.
 inline constexpr int STEP_FIELD_SIZE_WORD = 2;
 
-// The file opened read-only at its start, or nullptr after the DISK PROBLEM
-// screen when it cannot be opened.
+// The problems below are reported (state/report.h) as DISK PROBLEM with the
+// file's name and the cause; nothing here draws.
+
+// The regular file opened read-only at its start, or nullptr after the
+// problem when it cannot be opened or is no regular file (a FIFO, a device),
+// which is never waited on.
 std::FILE* openPatternForReading(const char* name);
 
-// The bytes of the file as far as a pattern can use them: the whole file when
-// it is no longer than the largest layout, else that layout's header and cell
-// block followed by the file's last 8 bytes (where a trailer stands), so that
-// decodeLf sees what it would see in the whole file. 1 when read; 0 after the
-// DISK PROBLEM screen when the file cannot be opened or read. *closeFailed
-// tells whether closing it failed.
+// The whole file: 1 when read; 0 after the problem when it cannot be opened
+// or read, or is longer than the largest layout (no pattern file is).
+// *closeFailed tells whether closing it failed.
 int readPatternFile(const char* name, std::vector<uint8_t>* bytes, bool* closeFailed);
 
-// The DISK PROBLEM screen's line for a write that did not happen.
+// The reason line for a write that did not happen.
 const char* writeProblemReason(WriteProblem problem);
 
 // Replaces `name` with the bytes (see replace_file.h). 1 when written; 0 after
-// the DISK PROBLEM screen, the old file being as it was.
+// the problem, the old file being as it was.
 int writePatternFile(const char* name, const std::vector<uint8_t>& bytes, bool durable);
 
 // The editor's pattern as a file: the description, password, colourStep,

@@ -1,17 +1,19 @@
 #include "files/pattern_import.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <string>
 #include <system_error>
+#include <vector>
 
 #include "files/file_list.h"
 #include "files/pattern_files.h"
 #include "life/pattern_text.h"
 #include "platform/core/gunzip.h"
 #include "platform/core/host_path.h"
-#include "ui/messages.h"
+#include "state/report.h"
 
 namespace {
 
@@ -57,7 +59,7 @@ bool readText(const char* path, PatternFileKind kind, TextPattern* pattern, bool
   const bool readFailed = std::ferror(file) != 0;
   *closeFailed = std::fclose(file) != 0;
   if (readFailed) {
-    showDiskProblem(REASON_CANNOT_READ);
+    reportProblem(ProblemKind::Disk, REASON_CANNOT_READ, path);
     return false;
   }
   TextRefusal refusal = TextRefusal::None;
@@ -72,8 +74,14 @@ bool readText(const char* path, PatternFileKind kind, TextPattern* pattern, bool
     if (kind == PatternFileKind::Cells) refusal = TextRefusal::NotPattern;
   }
   if (refusal == TextRefusal::None) refusal = readTextPattern(text, kind, pattern);
+  // Empty, comments alone or caught half-written: opening it would only empty the field.
+  const std::vector<uint8_t>& live = pattern->cells.live;
+  if (refusal == TextRefusal::None && std::find(live.begin(), live.end(), 1) == live.end())
+    refusal = TextRefusal::NotPattern;
   if (refusal != TextRefusal::None) {
-    showDiskProblem(refusalLine(refusal));
+    // A text that no field can take is refused; one that is no pattern is a file problem.
+    reportProblem(refusal == TextRefusal::NotPattern ? ProblemKind::Disk : ProblemKind::Refused,
+                  refusalLine(refusal), path);
     return false;
   }
   return true;

@@ -11,8 +11,8 @@
 #include "files/pattern_files.h"
 #include "platform/core/host_files.h"
 #include "platform/core/host_path.h"
+#include "state/report.h"
 #include "state/state.h"
-#include "ui/messages.h"
 
 char stepNames[STEP_NAME_COUNT][8] = {};
 int16_t overflowStepWritten = 0;
@@ -140,7 +140,7 @@ void recordStep() {
   if (haveStepFolder()) {
     recorded = saveStepFile(stepFilePath(backStepCount)) == 1;
   } else {
-    showDiskProblem(folderProblem(errno));
+    reportProblem(ProblemKind::Disk, folderProblem(errno), stepFolderPath());
     recorded = false;
   }
   if (recorded) {

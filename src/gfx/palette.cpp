@@ -7,7 +7,7 @@
 
 #include "gfx/screen.h"
 #include "platform/platform.h"
-#include "state/fatal.h"
+#include "state/report.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include "gfx/palette.h"
 #include "res/library.h"
-#include "state/fatal.h"
+#include "state/report.h"
 
 void installPaletteFile(const char* name) {
   int status = 0;

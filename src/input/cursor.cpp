@@ -8,7 +8,7 @@
 #include "input/dispatch.h"
 #include "input/input_layer.h"
 #include "platform/platform.h"
-#include "state/fatal.h"
+#include "state/report.h"
 
 const Image* cursorPicture = nullptr;
 int16_t hotX = 0, hotY = 0;

@@ -2,6 +2,10 @@
 
 #include <algorithm>
 
+size_t byteOrderMarkLength(const std::string& text) {
+  return text.rfind("\xEF\xBB\xBF", 0) == 0 ? 3 : 0;
+}
+
 std::string oversizeReason(long long width, long long height) {
   // Turned a quarter, a pattern up to 162 wide and 256 tall goes on the field too.
   if (std::max(width, height) <= MAX_PATTERN_WIDTH && std::min(width, height) <= MAX_PATTERN_HEIGHT)

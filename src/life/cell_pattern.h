@@ -41,3 +41,7 @@ std::string oversizeReason(long long width, long long height);
 using CellPoint = std::pair<long long, long long>;  // x, y
 bool patternOfPoints(const std::vector<CellPoint>& points, CellPattern* pattern,
                      std::string* error);
+
+// 3 when the text begins with UTF-8's byte-order mark, which some editors put
+// before any text, else 0: the text readers begin after it.
+size_t byteOrderMarkLength(const std::string& text);

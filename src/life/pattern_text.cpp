@@ -120,8 +120,11 @@ TextRefusal readTextPattern(const std::string& text, PatternFileKind kind, TextP
   std::string error;
   if (!parseKind(text, format, &cells, &error)) {
     out->reason = error;
-    // The readers name the size of a pattern that no field holds.
-    return error.rfind("pattern is ", 0) == 0 ? TextRefusal::TooLarge : TextRefusal::NotPattern;
+    // The readers name the size of a pattern that no field holds; cells of
+    // more than two states come from a rule that is not life-like.
+    if (error.rfind("pattern is ", 0) == 0) return TextRefusal::TooLarge;
+    if (error.rfind("multi-state", 0) == 0) return TextRefusal::RuleNotSupported;
+    return TextRefusal::NotPattern;
   }
   if (fromClipboard && !anyLive(cells)) {
     out->reason = "no live cell";

@@ -5,8 +5,12 @@
 
 bool parseCells(const std::string& text, CellPattern* pattern, std::string* error) {
   CellPattern p;
+  // Rows past the tallest field are not kept, only measured: a text of a
+  // million empty lines costs no more than one.
+  constexpr size_t KEPT_ROWS = std::max(MAX_PATTERN_WIDTH, MAX_PATTERN_HEIGHT);
   std::vector<std::string> rows;
-  size_t start = 0;
+  size_t height = 0, width = 0, rowCount = 0;
+  size_t start = byteOrderMarkLength(text);
   int lineNumber = 0;
   while (start < text.size()) {
     // A line ends at "\n", "\r\n" or a lone "\r", as in the RLE reader.
@@ -34,18 +38,21 @@ bool parseCells(const std::string& text, CellPattern* pattern, std::string* erro
         return false;
       }
     }
-    rows.push_back(line);
+    ++rowCount;
+    if (!line.empty()) {
+      height = rowCount;
+      width = std::max(width, line.size());
+    }
+    if (rows.size() < KEPT_ROWS) rows.push_back(std::move(line));
   }
-  while (!rows.empty() && rows.back().empty()) rows.pop_back();
-  size_t width = 0;
-  for (const std::string& row : rows) width = std::max(width, row.size());
   const std::string tooLarge =
-      oversizeReason(static_cast<long long>(width), static_cast<long long>(rows.size()));
+      oversizeReason(static_cast<long long>(width), static_cast<long long>(height));
   if (!tooLarge.empty()) {
     *error = tooLarge;
     return false;
   }
-  p.resize(static_cast<int>(width), static_cast<int>(rows.size()));
+  rows.resize(height);
+  p.resize(static_cast<int>(width), static_cast<int>(height));
   for (size_t y = 0; y < rows.size(); ++y)
     for (size_t x = 0; x < rows[y].size(); ++x)
       if (rows[y][x] == 'O') p.set(static_cast<int>(x), static_cast<int>(y));

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <iterator>
 #include <vector>
 
 namespace {
@@ -38,8 +39,10 @@ std::string trim(const std::string& s) {
 
 // A "#" line: comments and the old rule line are kept, the rest (#O, #P, #R…)
 // carries nothing Colony keeps. A name (#N) goes before the comments (#C), so
-// that the description's four lines begin with it wherever the file has it.
-void readHashLine(const std::string& line, CellPattern* p, std::string* oldRule) {
+// that the description's four lines begin with it wherever the file has it:
+// the names are gathered apart and put in front once, at the end.
+void readHashLine(const std::string& line, CellPattern* p, std::vector<std::string>* names,
+                  std::string* oldRule) {
   if (line.size() < 2) return;
   // "# text", a space after the "#": a comment as some collections write them.
   const char kind = line[1];
@@ -54,8 +57,7 @@ void readHashLine(const std::string& line, CellPattern* p, std::string* oldRule)
     // Golly's position and generation, LifeViewer's display script: not words.
     if (kind != 'N' && (text.rfind("XRLE", 0) == 0 || text.rfind("[[", 0) == 0)) return;
     if (kind == 'N') {
-      p->comments.insert(p->comments.begin() + static_cast<std::ptrdiff_t>(p->names), text);
-      ++p->names;
+      names->push_back(text);
     } else {
       p->comments.push_back(text);
     }
@@ -128,8 +130,9 @@ bool readHeader(const std::string& line, long long* width, long long* height, st
 }  // namespace
 
 bool parseRle(const std::string& text, CellPattern* pattern, std::string* error) {
-  const std::vector<std::string> lines = splitLines(text);
+  const std::vector<std::string> lines = splitLines(text.substr(byteOrderMarkLength(text)));
   CellPattern p;
+  std::vector<std::string> names;
   std::string headerRule, oldRule;
   long long headerWidth = 0, headerHeight = 0;
   size_t i = 0;
@@ -137,7 +140,7 @@ bool parseRle(const std::string& text, CellPattern* pattern, std::string* error)
     const std::string t = trim(lines[i]);
     if (t.empty()) continue;
     if (t[0] == '#') {
-      readHashLine(t, &p, &oldRule);
+      readHashLine(t, &p, &names, &oldRule);
       continue;
     }
     if (isHeader(t)) {
@@ -165,7 +168,7 @@ bool parseRle(const std::string& text, CellPattern* pattern, std::string* error)
     const std::string& line = lines[i];
     const std::string t = trim(line);
     if (!t.empty() && t[0] == '#') {
-      readHashLine(t, &p, &oldRule);
+      readHashLine(t, &p, &names, &oldRule);
       continue;
     }
     for (size_t k = 0; k < line.size() && !ended; ++k) {
@@ -222,6 +225,9 @@ bool parseRle(const std::string& text, CellPattern* pattern, std::string* error)
     for (int cx = 0; cx < p.width; ++cx)
       if (scratch[static_cast<size_t>(cy) * MAX_PATTERN_WIDTH + cx] != 0) p.set(cx, cy);
   p.ruleText = !headerRule.empty() ? headerRule : oldRule;
+  p.names = names.size();
+  p.comments.insert(p.comments.begin(), std::make_move_iterator(names.begin()),
+                    std::make_move_iterator(names.end()));
   *pattern = std::move(p);
   return true;
 }

@@ -5,7 +5,7 @@
 
 #include "platform/platform.h"
 #include "res/library.h"
-#include "state/fatal.h"
+#include "state/report.h"
 #include "state/state.h"
 
 int16_t musicEnabled = 1;

@@ -135,7 +135,11 @@ void restoreTimer();
 
 // ------------------------------------------------------------ host services
 // The system clipboard as text (UTF-8). readClipboard is false when it holds
-// no text; writeClipboard false when the text could not be put there.
+// no text; writeClipboard false when the text could not be put there. A text
+// longer than CLIPBOARD_TEXT_LIMIT (the most a pattern file may hold) comes
+// cut to one byte more than that, so that the caller can tell it from one
+// that fits, and costs no more.
+inline constexpr size_t CLIPBOARD_TEXT_LIMIT = size_t{4} << 20;
 bool readClipboard(std::string* text);
 bool writeClipboard(const std::string& text);
 

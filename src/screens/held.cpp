@@ -1,6 +1,6 @@
 #include "screens/held.h"
 
-#include "state/fatal.h"
+#include "state/report.h"
 
 uint8_t* allocateOrQuit(size_t bytes) {
   auto* block = static_cast<uint8_t*>(std::malloc(bytes));

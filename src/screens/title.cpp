@@ -11,7 +11,7 @@
 #include "platform/platform.h"
 #include "res/library.h"
 #include "screens/held.h"
-#include "state/fatal.h"
+#include "state/report.h"
 #include "state/state.h"
 #include "ui/button.h"
 

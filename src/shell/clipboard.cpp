@@ -19,8 +19,8 @@
 #include "life/pattern_text.h"
 #include "life/rle.h"
 #include "platform/platform.h"
+#include "state/report.h"
 #include "state/state.h"
-#include "ui/messages.h"
 
 namespace {
 
@@ -29,10 +29,9 @@ LfPattern activeField() {
   return currentPatternRecord(fieldSize, fieldWords, fieldRows, fieldOriginCol, fieldOriginRow);
 }
 
-// The message box of the DISK PROBLEM screen, with its own heading.
 void showPasteRefusal(const char* reason) {
   keyPressed = 0;  // the Ctrl of Ctrl+V is a key press of its own: it does not close the notice
-  showReasonMessage("     NOTHING PASTED!       ", reason);
+  reportProblem(ProblemKind::NotPasted, reason, nullptr);
 }
 
 // The live cells' bounds; the pattern cut down to them.
@@ -124,7 +123,9 @@ void pasteFromClipboard() {
   TextPattern pattern;
   TextRefusal refusal = TextRefusal::NotPattern;
   if (platform::readClipboard(&text))
-    refusal = readTextPattern(text, PatternFileKind::None, &pattern);
+    refusal = text.size() > platform::CLIPBOARD_TEXT_LIMIT
+                  ? TextRefusal::TooLarge
+                  : readTextPattern(text, PatternFileKind::None, &pattern);
   if (refusal == TextRefusal::NotPattern) {
     showPasteRefusal("NOT A PATTERN");
     return;

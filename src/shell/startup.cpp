@@ -49,16 +49,23 @@ namespace {
 
 void closeWindow() { leaveProgram(); }
 
-void endOutOfMemory() {
+void endOutOfMemory(const char*) {
   showOutOfMemoryScreen();
   quitProgram();
 }
 
-// What the lower layers hand up: the end after OUT OF MEMORY, the hot keys
+void showReportedProblem(ProblemKind kind, const char* reason, const char*) {
+  showProblem(kind, reason);
+}
+
+void showReportedStatus(const char* text, const char*) { noteStatus(text); }
+
+// What the lower layers hand up: the end after OUT OF MEMORY, the problems
+// and statuses they report (drawn here, never below), the hot keys
 // whose work lies above the input layer and the panel's buttons whose work
 // lies above the editor.
 void installShellHandlers() {
-  setOutOfMemoryHandler(endOutOfMemory);
+  setReportHandlers({endOutOfMemory, showReportedProblem, showReportedStatus});
   setHotKey(KEY_F1, HotKeyWhen::EditingAndNoRun, showAbout);
   setHotKey(KEY_F2, HotKeyWhen::NoRun, quickSave);
   setHotKey(KEY_F10, HotKeyWhen::Always, leaveProgram);

@@ -10,9 +10,10 @@
 #include "gfx/screen.h"
 #include "input/cursor.h"
 #include "input/dispatch.h"
+#include "platform/core/host_files.h"
 #include "platform/core/replace_file.h"
 #include "platform/platform.h"
-#include "ui/messages.h"
+#include "state/report.h"
 
 PatternSlot patternSlots[SLOT_COUNT] = {};
 int16_t slotStoreHeader = 0;
@@ -65,7 +66,11 @@ void loadSlots() {
     s.cells = static_cast<uint8_t*>(std::calloc(SLOT_BYTES, 1));
     if (!s.cells) outOfMemory();
   }
-  if (std::FILE* file = std::fopen(SLOT_FILE_NAME, "rb")) {
+  bool notRegular = false;
+  std::FILE* file = openRegularFile(SLOT_FILE_NAME, &notRegular);
+  // A FIFO or device in its place is never waited on.
+  if (notRegular) reportProblem(ProblemKind::Disk, REASON_CANNOT_READ, SLOT_FILE_NAME);
+  if (file) {
     static uint8_t bytes[SLOT_FILE_BYTES];
     size_t n = std::fread(bytes, 1, sizeof bytes, file);
     bool readable = !std::ferror(file);
@@ -73,7 +78,7 @@ void loadSlots() {
     bool closed = std::fclose(file) == 0;
     // A short file fills the slots as far as it goes, without a word: the
     // slots it lacks are empty, which the previews show.
-    if (!readable || !closed) showDiskProblem(REASON_CANNOT_READ);
+    if (!readable || !closed) reportProblem(ProblemKind::Disk, REASON_CANNOT_READ, SLOT_FILE_NAME);
   }
   for (int k = 0; k < SLOT_COUNT; ++k) drawSlotPreview(k);
 }
@@ -136,7 +141,7 @@ void saveSlots() {
   // The old slot file stays until the new one is complete.
   WriteProblem problem = WriteProblem::None;
   if (!replaceFile(SLOT_FILE_NAME, bytes, sizeof bytes, true, nullptr, &problem))
-    showDiskProblem(writeProblemReason(problem));
+    reportProblem(ProblemKind::Disk, writeProblemReason(problem), SLOT_FILE_NAME);
 }
 
 void resetSlotStore() {

@@ -6,7 +6,7 @@
 #include "input/cursor.h"
 #include "input/dispatch.h"
 #include "res/library.h"
-#include "state/fatal.h"
+#include "state/report.h"
 
 namespace {
 

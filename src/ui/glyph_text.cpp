@@ -6,7 +6,7 @@
 #include "gfx/picture_font.h"
 #include "gfx/screen.h"
 #include "input/cursor.h"
-#include "state/fatal.h"
+#include "state/report.h"
 
 namespace {
 

@@ -43,10 +43,10 @@ void showReasonMessage(const char* heading, const char* reason) {
   if (reason && reason[0]) {
     // Text row 4, between the two lines, centred in the box's 28 columns
     // (4 to 31); a longer line is cut at the box's edge.
-    char line[DISK_REASON_MAX + 1];
+    char line[PROBLEM_REASON_MAX + 1];
     std::snprintf(line, sizeof line, "%s", reason);
     int length = static_cast<int>(std::strlen(line));
-    drawTextAt(4 + (DISK_REASON_MAX - length) / 2, 4, line, 255, 144);
+    drawTextAt(4 + (PROBLEM_REASON_MAX - length) / 2, 4, line, 255, 144);
   }
   waitForKeyOrClick();
   drawButtonUp(&save);
@@ -56,6 +56,16 @@ void showReasonMessage(const char* heading, const char* reason) {
 
 void showDiskProblem(const char* reason) {
   showReasonMessage("     DISK PROBLEM!         ", reason);
+}
+
+void showProblem(ProblemKind kind, const char* reason) {
+  switch (kind) {
+    case ProblemKind::Refused: showReasonMessage("     PATTERN REFUSED!      ", reason); break;
+    case ProblemKind::NotPasted: showReasonMessage("     NOTHING PASTED!       ", reason); break;
+    case ProblemKind::NotSaved: showReasonMessage("     NOTHING SAVED!        ", reason); break;
+    case ProblemKind::Locked: showLockedNotice(); break;
+    case ProblemKind::Disk: showDiskProblem(reason); break;
+  }
 }
 
 void diskProblem() { showDiskProblem(nullptr); }

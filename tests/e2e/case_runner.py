@@ -64,6 +64,12 @@ class Run:
     def listing(self, folder="."):
         return sorted(os.listdir(self.path(folder)))
 
+    def problem(self, shot):
+        """(heading, reason) of the message box on the shot (DISK PROBLEM!,
+        PATTERN REFUSED!, ...), or None when the shot shows none."""
+        from screen_text import disk_problem
+        return disk_problem(self.shot(shot), os.environ["E2E_SOURCE"])
+
     def disk_problem_reason(self, shot):
         """The line under "DISK PROBLEM!" on the shot, or None when the shot
         does not show that screen."""

@@ -8,7 +8,9 @@
 # Quitting during a run first ends the run as a stop does (the field back as
 # it was when F7 is off), then asks. Closing the window inside a name entry,
 # the description, the F9 pause or after a drop during it asks a question that
-# takes its answer, and going back returns to where the user was.
+# takes its answer, and going back returns to where the user was. The click
+# that closes a message raised by a hot key or the paste, or that answers a
+# question over the field, never toggles a cell.
 set -uo pipefail
 source "$(dirname "$0")/common.bash"
 e2e_begin "$@"
@@ -160,6 +162,28 @@ cases = [
          lambda r: (ended_normally(r, "a drop in the pause"), check(asked(r, ""), "the drop asked about the changes"),
                     check(live_cells(r.dump("loaded.json")) == glider_cells, "no, and the dropped file came")),
          files=glider),
+
+    # Clicks that close a message or answer a question stay off the field.
+    case("click-closes-paste-refusal", load_glider + ["clip words.txt", "key CTRL+V", "wait 300", cell(20, 20),
+                                                      "wait 300", "dump after.json", "key F10", "wait 300"],
+         lambda r: (ended_normally(r, "after NOTHING PASTED"),
+                    check(live_cells(r.dump("after.json")) == glider_cells and r.dump("after.json")["patternModified"] == 0,
+                          "the click that closed the notice toggled nothing: %r" % sorted(live_cells(r.dump("after.json"))))),
+         files=dict(glider, **{"words.txt": b"hello world\n"})),
+    case("click-closes-f2-problem", load_glider + edit + ["key F2", "wait 300", cell(20, 20), "wait 300",
+                                                          "dump after.json", "key F10", "wait 300", no, "wait 300"],
+         lambda r: (ended_normally(r, "after F2's DISK PROBLEM"),
+                    check(live_cells(r.dump("after.json")) == glider_cells | {(10, 10)},
+                          "the click that closed DISK PROBLEM toggled nothing: %r" % sorted(live_cells(r.dump("after.json"))))),
+         files=glider, setup=lambda f: os.chmod(os.path.join(f, "GLIDER.lf"), 0o444)),
+    case("click-answers-f10-over-the-field", load_glider + edit + ["key F10", "wait 300", yes, "wait 300", cell(20, 20),
+                                                                   "wait 300", "dump after.json", "key F10", "wait 300",
+                                                                   no, "wait 300"],
+         lambda r: (ended_normally(r, "after F10, yes and DISK PROBLEM"),
+                    check(live_cells(r.dump("after.json")) == glider_cells | {(10, 10)},
+                          "neither the answer nor the click that closed DISK PROBLEM toggled a cell: %r"
+                          % sorted(live_cells(r.dump("after.json"))))),
+         files=glider, setup=lambda f: os.chmod(os.path.join(f, "GLIDER.lf"), 0o444)),
 ]
 finish_table(run_table(work, cases))
 PY

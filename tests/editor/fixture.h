@@ -1,5 +1,6 @@
 // The editor tests' fixture: the input harness, the cursor started, a screen
-// block for the field display, and the rule set to Conway's Life when asked.
+// block for the field display, the problems shown on their message screens
+// as the program shows them, and the rule set to Conway's Life when asked.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -7,6 +8,8 @@
 #include "../input/cursor_fixture.h"
 #include "editor/rule_panel.h"
 #include "engine/blocks.h"
+#include "state/report.h"
+#include "ui/messages.h"
 
 class EditorTest : public CursorFixture {
  protected:
@@ -15,8 +18,13 @@ class EditorTest : public CursorFixture {
     allocateScreenBlock();
     bindNeighbourButtons();
     editEnabled = 1;
+    setReportHandlers(
+        {nullptr,
+         [](ProblemKind kind, const char* reason, const char*) { showProblem(kind, reason); },
+         nullptr});
   }
   void TearDown() override {
+    setReportHandlers({});
     CursorFixture::TearDown();
     releaseScreenBlock();
   }

@@ -41,7 +41,7 @@ TEST_F(StatusTitleTest, TellsTheNameTheMarkTheGenerationAndThePopulation) {
 
 TEST_F(StatusTitleTest, SavedShowsForAMoment) {
   std::strcpy(currentFileName, "GUN.lf");
-  noteSaved();
+  noteStatus("saved");
   const std::string saved = std::string("Colony") + D + "GUN" + D + "saved" + D;
   EXPECT_EQ(statusTitle().rfind(saved, 0), 0u) << statusTitle();
   platform::waitMillis(1900);

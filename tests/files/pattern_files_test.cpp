@@ -139,7 +139,7 @@ TEST_F(PatternFilesTest, AColourStepOutsideOneToNinetyNineStartsAtOne) {
 
 TEST_F(PatternFilesTest, ATrailerIsTheLastEightBytesOfALongFile) {
   std::vector<uint8_t> bytes = encodeLf(patternOfSize(0, false));
-  bytes.resize(bytes.size() + 9000, 0x55);
+  bytes.resize(bytes.size() + 900, 0x55);
   LfPattern trailer = patternOfSize(0, true);
   std::vector<uint8_t> withTrailer = encodeLf(trailer);
   bytes.insert(bytes.end(), withTrailer.end() - 8, withTrailer.end());
@@ -174,6 +174,7 @@ TEST_F(PatternFilesTest, FilesThatAreNotWholePatternsAreRefusedAndChangeNothing)
       {"field-size word 3", withSizeWord(3)},
       {"field-size word -1", withSizeWord(-1)},
       {"field-size word 256", withSizeWord(256)},
+      {"one byte longer than any pattern file", sized(2, 139 + 5184 + 8 + 1)},
   };
   someState();
   fieldSize = LargeCells;

@@ -76,6 +76,20 @@ TEST(Rle, TheNameComesFirstWhereverTheFileHasIt) {
   EXPECT_EQ(back.names, p.names);
 }
 
+TEST(Rle, ManyNamesAmongManyCommentsAreReadInOnePass) {
+  // 4 MB of alternating name and comment lines: each name put before all the
+  // comments read so far would take minutes; the reader takes them in order.
+  std::string text;
+  const int pairs = 200000;
+  for (int i = 0; i < pairs; ++i) text += "#N n" + std::to_string(i) + "\n#C c\n";
+  const CellPattern p = rle(text + "x = 1, y = 1\no!\n");
+  ASSERT_EQ(p.names, size_t{pairs});
+  ASSERT_EQ(p.comments.size(), size_t{2 * pairs});
+  EXPECT_EQ(p.comments[0], "n0");
+  EXPECT_EQ(p.comments[pairs - 1], "n" + std::to_string(pairs - 1));
+  EXPECT_EQ(p.comments[pairs], "c");
+}
+
 TEST(Rle, RunsOfEveryKind) {
   const struct {
     const char* text;

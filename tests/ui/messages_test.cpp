@@ -5,11 +5,13 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <string>
 #include <vector>
 
 #include "../input/cursor_fixture.h"
 #include "engine/blocks.h"
 #include "res/library.h"
+#include "state/report.h"
 #include "ui/messages.h"
 
 namespace {
@@ -112,3 +114,33 @@ TEST_F(MessagesTest, TheLockedNoticeGivesEditingBackAsItFoundIt) {
 }
 
 }  // namespace
+
+// Without the shell's handlers (tools, tests) a problem is a terminal line
+// that names the file and the reason, and draws nothing; with them, the
+// handler alone decides.
+TEST_F(MessagesTest, AProblemWithoutAHandlerIsALineNamingTheFileAndTheReason) {
+  setReportHandlers({});
+  std::vector<uint8_t> before(platform::videoMemory, platform::videoMemory + 64000);
+  testing::internal::CaptureStderr();
+  reportProblem(ProblemKind::Disk, REASON_WRITE_PROTECTED, "GLIDER.lf");
+  reportProblem(ProblemKind::NotPasted, "NOT A PATTERN");
+  reportStatus("saved", "GLIDER.lf");
+  EXPECT_EQ(testing::internal::GetCapturedStderr(),
+            "colony: GLIDER.lf: file is write-protected\ncolony: not a pattern\n");
+  EXPECT_TRUE(std::equal(before.begin(), before.end(), platform::videoMemory));
+
+  static ProblemKind seenKind;
+  static std::string seen;
+  setReportHandlers({nullptr,
+                     [](ProblemKind kind, const char* reason, const char* file) {
+                       seenKind = kind;
+                       seen = std::string(file) + ": " + reason;
+                     },
+                     nullptr});
+  testing::internal::CaptureStderr();
+  reportProblem(ProblemKind::Refused, "RULE NOT SUPPORTED", "GUN.rle");
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+  EXPECT_EQ(seenKind, ProblemKind::Refused);
+  EXPECT_EQ(seen, "GUN.rle: RULE NOT SUPPORTED");
+  setReportHandlers({});
+}

@@ -1,5 +1,6 @@
 #include "file_io.h"
 
+#include "platform/core/host_files.h"
 #include "platform/core/host_path.h"
 #include "platform/core/replace_file.h"
 
@@ -32,9 +33,12 @@ bool readWholeFile(const std::string& path, std::string* contents, std::string* 
     *reason = "file is " + std::to_string(bytes) + " bytes, too large for a pattern";
     return false;
   }
-  std::FILE* f = openFile(path.c_str(), "rb");
+  bool notRegular = false;
+  std::FILE* f = openRegularFile(path.c_str(), &notRegular);
   if (f == nullptr) {
-    *reason = std::string("cannot read: ") + std::strerror(errno);
+    // A FIFO or a device would be waited on for good.
+    *reason = notRegular ? "cannot read: not a regular file"
+                         : std::string("cannot read: ") + std::strerror(errno);
     return false;
   }
   std::string data;

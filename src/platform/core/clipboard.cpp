@@ -13,7 +13,7 @@ bool readClipboard(std::string* text) {
   const Backend& b = currentBackend();
   if (b.readClipboard) return b.readClipboard(text);
   if (!ownHasText) return false;
-  *text = ownText;
+  *text = ownText.substr(0, CLIPBOARD_TEXT_LIMIT + 1);
   return true;
 }
 

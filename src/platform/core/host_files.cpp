@@ -5,6 +5,7 @@
 #ifdef _WIN32
 #include <windows.h>
 #else
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #endif
@@ -163,3 +164,37 @@ void ignoreFileSizeSignal() {
   std::signal(SIGXFSZ, SIG_IGN);
 #endif
 }
+
+#ifdef _WIN32
+// Windows names no FIFOs among a folder's files: what is no regular file is
+// told apart before it is opened.
+std::FILE* openRegularFile(const char* path, bool* notRegular) {
+  std::error_code error;
+  const auto status = std::filesystem::status(hostPath(path), error);
+  *notRegular = !error && std::filesystem::exists(status) && !std::filesystem::is_regular_file(status);
+  if (*notRegular) {
+    errno = EINVAL;
+    return nullptr;
+  }
+  return openFile(path, "rb");
+}
+#else
+std::FILE* openRegularFile(const char* path, bool* notRegular) {
+  *notRegular = false;
+  // O_NONBLOCK: opening a FIFO does not wait for its writer.
+  const int fd = ::open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return nullptr;
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    *notRegular = true;
+    ::close(fd);
+    errno = EINVAL;
+    return nullptr;
+  }
+  const int flags = ::fcntl(fd, F_GETFL);
+  if (flags >= 0) (void)::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+  std::FILE* file = ::fdopen(fd, "rb");
+  if (!file) ::close(fd);
+  return file;
+}
+#endif

@@ -5,6 +5,7 @@
 // a removal that a signal handler may call.
 #pragma once
 
+#include <cstdio>
 #include <string>
 
 // A new empty folder "<prefix><pid>-XXXXXX" in the system's temporary
@@ -38,3 +39,9 @@ void handleEndingSignals(void (*handler)(int));
 // Removes the file, or the empty folder, of that UTF-8 name; safe in a signal
 // handler (it allocates nothing). Whether it went is not told.
 void removeNow(const char* path);
+
+// The file opened for reading ("rb") without waiting on it: nullptr when it
+// cannot be opened (errno tells why) or, with *notRegular set, when it is no
+// regular file (a FIFO, a device, a folder), whose reading would wait for a
+// writer for good or never end.
+std::FILE* openRegularFile(const char* path, bool* notRegular);

@@ -40,6 +40,10 @@ EM_JS(void, colonyWriteClipboard, (const char* utf8), {
 // clang-format on
 #endif
 
+#include <cstring>
+
+#include "platform/platform.h"
+
 namespace platform::sdl {
 
 #ifdef __EMSCRIPTEN__
@@ -47,7 +51,7 @@ namespace platform::sdl {
 bool readClipboard(std::string* text) {
   char* got = colonyReadClipboard();
   if (got == nullptr) return false;
-  *text = got;
+  text->assign(got, ::strnlen(got, platform::CLIPBOARD_TEXT_LIMIT + 1));
   std::free(got);
   return true;
 }
@@ -63,7 +67,7 @@ bool readClipboard(std::string* text) {
   if (!SDL_HasClipboardText()) return false;
   char* got = SDL_GetClipboardText();
   if (got == nullptr) return false;
-  *text = got;
+  text->assign(got, ::strnlen(got, platform::CLIPBOARD_TEXT_LIMIT + 1));
   SDL_free(got);
   return true;
 }
