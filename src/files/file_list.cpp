@@ -112,6 +112,13 @@ bool findPatternFile(const char* stem, std::string* fileName) {
   return false;
 }
 
+bool otherPatternFile(const char* stem, const char* opened) {
+  std::string found;
+  if (!findPatternFile(stem, &found)) return false;
+  std::error_code error;
+  return !std::filesystem::equivalent(hostPath(found), hostPath(opened), error) || error;
+}
+
 void sortNames(char** table, int count) {
   for (int pass = 0; pass < count - 1; ++pass)
     for (int i = 0; i + 1 < count - pass; ++i)

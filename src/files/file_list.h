@@ -29,6 +29,10 @@ const char* listedLfEntry(const char* stem);
 // stem in any letter case: "STEM.lf" itself when it is there. False when
 // there is none.
 bool findPatternFile(const char* stem, std::string* fileName);
+// True when the current directory holds a .lf file whose name is the stem in
+// any letter case and that is not the file `opened` (a path): saving the
+// pattern opened from there under the stem would write over another pattern.
+bool otherPatternFile(const char* stem, const char* opened);
 // Releases every name (the table then holds only the empty entry).
 void releaseFileNames();
 

@@ -116,8 +116,9 @@ char chosen[FILE_NAME_BYTES + 8] = {};
 
 // Choosing: the selected name becomes the current file. An RLE or plaintext
 // pattern is saved as .lf under its own name; when a .lf of that name is
-// already there the current name stays empty, so that F2 never writes over a
-// file the user did not choose (the selector's save asks first).
+// already on the disk (listed or not, in any letter case) the current name
+// stays empty, so that F2 never writes over a file the user did not choose
+// (it says so; the selector's save asks first).
 int choose() {
   std::memcpy(nameBeforeChoice, currentFileName, FILE_NAME_BYTES);
   modifiedBeforeChoice = patternModified;
@@ -125,9 +126,10 @@ int choose() {
   const char* extension = fileExtensionOf(entry);
   std::snprintf(chosen, sizeof chosen, "%.8s.%.8s", entry, extension);
   showPatternName(entry);
+  clearWithheldName();
   if (patternFileKind(extension) == PatternFileKind::Lf)
     std::snprintf(currentFileName, FILE_NAME_BYTES, "%.8s.%.2s", entry, extension);
-  else if (listedLfEntry(entry) != nullptr) currentFileName[0] = 0;
+  else if (otherPatternFile(entry, chosen)) withholdSaveName(entry);
   else std::snprintf(currentFileName, FILE_NAME_BYTES, "%.8s.lf", entry);
   closeWindow();
   patternModified = 0;
@@ -157,6 +159,7 @@ void highlightRow(int r) {
 const char* chosenFileName() { return chosen; }
 
 void undoFileChoice() {
+  clearWithheldName();
   std::memcpy(currentFileName, nameBeforeChoice, FILE_NAME_BYTES);
   patternModified = modifiedBeforeChoice;
   char stem[FILE_NAME_BYTES];

@@ -1,7 +1,9 @@
 #include "files/pattern_files.h"
 
 #include <cstring>
+#include <filesystem>
 #include <string>
+#include <system_error>
 
 #include "editor/description.h"
 #include "editor/field_redraw.h"
@@ -12,8 +14,8 @@
 #include "files/step_history.h"
 #include "input/cursor.h"
 #include "life/field.h"
-#include "platform/core/host_path.h"
 #include "platform/core/host_files.h"
+#include "platform/core/host_path.h"
 #include "platform/core/replace_file.h"
 #include "state/report.h"
 #include "state/state.h"
@@ -62,6 +64,26 @@ void showCells(const LfPattern& p, int words, int rows, bool wholeGrid = false) 
   else clearCellRect(0, 0, words, rows);
   copyCellsIn(p.cells.data(), words, rows, 0, 0);
   redrawField();
+}
+
+// A file as seen: its size and the time of its last write.
+struct SeenFile {
+  std::string name;
+  bool existed = false;
+  std::uintmax_t size = 0;
+  std::filesystem::file_time_type written{};
+};
+SeenFile seenFile;
+
+bool look(const char* name, SeenFile* seen) {
+  std::error_code error;
+  const std::filesystem::path path = hostPath(name);
+  seen->name = name;
+  seen->existed = std::filesystem::is_regular_file(path, error);
+  seen->size = seen->existed ? std::filesystem::file_size(path, error) : 0;
+  seen->written = seen->existed ? std::filesystem::last_write_time(path, error)
+                                : std::filesystem::file_time_type{};
+  return seen->existed;
 }
 
 bool hasDescription() {
@@ -157,6 +179,7 @@ int savePattern(const char* name) {
   // Written beside the old file and renamed over it once complete: a failed
   // save leaves the old file as it was. Once written, nothing is left to lose.
   if (writePatternFile(name, encodeLf(p), true) != 1) return 0;
+  noteFileOnDisk(name);
   patternModified = 0;
   markEditsSaved();
   reportStatus("saved", name);
@@ -187,6 +210,21 @@ int takeLoadedPattern(const LfPattern& p, bool closeFailed, bool wholeGrid) {
   forgetEditHistory();
   return emptyStepHistory() ? 1 : 8;
 }
+
+void noteFileOnDisk(const char* name) {
+  if (name && name[0]) look(name, &seenFile);
+  else seenFile = {};
+}
+
+bool changedOnDisk(const char* name) {
+  SeenFile now;
+  const bool exists = look(name, &now);
+  if (seenFile.name != name) return exists;
+  return exists != seenFile.existed ||
+         (exists && (now.size != seenFile.size || now.written != seenFile.written));
+}
+
+void resetFileOnDisk() { seenFile = {}; }
 
 int saveStepFile(const char* name) {
   if (!name || name[0] == 0) return 0;

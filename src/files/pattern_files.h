@@ -56,6 +56,15 @@ int loadPattern(const char* name);
 // first, not only the pattern's field, as for a pattern from another program.
 int takeLoadedPattern(const LfPattern& p, bool closeFailed, bool wholeGrid = false);
 
+// What the program last saw of the file it loaded or saved (or that it was
+// not there), so that a save over it can tell whether another program, or
+// another window, changed it since.
+void noteFileOnDisk(const char* name);
+// True when `name` is no longer as noted: written, replaced, removed or, for
+// a name never noted, there at all.
+bool changedOnDisk(const char* name);
+void resetFileOnDisk();
+
 // 0 for an empty name or a file that could not be written (or read), else 1.
 int saveStepFile(const char* name);
 int loadStepFile(const char* name);

@@ -10,6 +10,7 @@
 
 #include "files/file_list.h"
 #include "files/pattern_files.h"
+#include "files/save_as.h"
 #include "life/pattern_text.h"
 #include "platform/core/gunzip.h"
 #include "platform/core/host_path.h"
@@ -121,13 +122,11 @@ void saveNameFor(const char* fileName, char* name, int bytes) {
   if (!splitPatternFileName(asLf, &stem, &extension)) return;
   const std::string target =
       kindOf(fileName) == PatternFileKind::Lf ? std::string(base) : stem + ".lf";
-  // A file of that name in the current folder that is not the one opened is
-  // another pattern: F2 must not write over it.
-  // (Whether they are one file is the file system's answer, so "glider.lf"
-  // is GLIDER.lf where names are compared without case, as on Windows.)
-  std::error_code error;
-  if (std::filesystem::exists(hostPath(target), error) &&
-      !std::filesystem::equivalent(hostPath(target), hostPath(fileName), error))
+  // A file of that name in the current folder, in any letter case, that is
+  // not the one opened is another pattern: F2 must not write over it.
+  if (otherPatternFile(stem.c_str(), fileName)) {
+    withholdSaveName(stem.c_str());
     return;
+  }
   std::snprintf(name, static_cast<size_t>(bytes), "%s", target.c_str());
 }

@@ -16,5 +16,7 @@ bool patternFileOpens(const char* fileName);
 
 // The .lf name that saving such a file uses: the file's own name for a .lf,
 // else its stem with ".lf"; empty when the stem is longer than 8 characters or
-// the name has no extension that the program reads.
+// the name has no extension that the program reads, or when a .lf of that
+// stem in the current folder (in any letter case) is another file, which F2
+// then names in its notice.
 void saveNameFor(const char* fileName, char* name, int bytes);

@@ -4,6 +4,7 @@
 #include "editor/editor_screen.h"
 #include "editor/rule_panel.h"
 #include "files/file_selector.h"
+#include "files/pattern_files.h"
 #include "files/pattern_import.h"
 #include "input/cursor.h"
 #include "screens/about.h"
@@ -23,6 +24,7 @@ void chooseFile() {
   if (openFileSelector() == 1) {
     // A refused load leaves the editor as it was, the current name included.
     if (openPatternFile(chosenFileName()) == 0) undoFileChoice();
+    else noteFileOnDisk(currentFileName);
     if (patternUnlocked == 1) {
       drawNeighbourButtons();
       drawRuleButtons();

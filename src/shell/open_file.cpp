@@ -8,6 +8,7 @@
 
 #include "editor/rule_panel.h"
 #include "engine/blocks.h"
+#include "files/pattern_files.h"
 #include "files/pattern_import.h"
 #include "files/save_as.h"
 #include "input/cursor.h"
@@ -42,7 +43,9 @@ void openPatternFromHost(const char* path) {
     return;
   }
   if (openPatternFile(path) != 0) {
+    clearWithheldName();
     saveNameFor(path, currentFileName, FILE_NAME_BYTES);
+    noteFileOnDisk(currentFileName);
     patternModified = 0;
     char stem[FILE_NAME_BYTES] = {};
     const char* slash = std::strrchr(path, '/');

@@ -9,6 +9,8 @@
 #include "engine/display.h"
 #include "files/file_list.h"
 #include "files/file_selector.h"
+#include "files/pattern_files.h"
+#include "files/save_as.h"
 #include "files/step_history.h"
 #include "gfx/palette.h"
 #include "gfx/screen.h"
@@ -46,4 +48,6 @@ void resetProgramState() {
   resetSoup();
   resetStatusTitle();
   resetLeaveRequest();
+  resetFileOnDisk();
+  clearWithheldName();
 }

@@ -1,6 +1,5 @@
 #include "shell/quick_save.h"
 
-#include "files/pattern_files.h"
-#include "state/state.h"
+#include "files/save_as.h"
 
-void quickSave() { savePattern(currentFileName); }
+void quickSave() { saveUnderCurrentName(); }

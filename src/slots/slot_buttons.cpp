@@ -33,7 +33,7 @@ void storeToSlot(int size) {
     copyCellsOut(patternSlots[k].cells, 4, 40, col, row);
     drawSlotPreview(k);
   }
-  saveSlots();  // also when no slot was chosen
+  saveSlots(k);  // also when no slot was chosen
   waitTicks(10);
   fieldBack();
 }

@@ -134,14 +134,28 @@ void releaseSlots() {
   }
 }
 
-void saveSlots() {
-  static uint8_t bytes[SLOT_FILE_BYTES];
-  slotFileBytes(bytes);
+void saveSlots(int chosen) {
+  static uint8_t mine[SLOT_FILE_BYTES], bytes[SLOT_FILE_BYTES];
+  slotFileBytes(mine);
   releaseSlots();
+  const int lock = lockFolder(".");
+  // The file as it is now: another window may have stored a slot meanwhile.
+  std::memcpy(bytes, mine, sizeof bytes);
+  bool notRegular = false;
+  if (std::FILE* file = openRegularFile(SLOT_FILE_NAME, &notRegular)) {
+    const size_t n = std::fread(bytes, 1, sizeof bytes, file);
+    // A short file keeps what this window read for the rest.
+    if (std::ferror(file)) std::memcpy(bytes, mine, sizeof bytes);
+    else if (n < sizeof bytes) std::memcpy(bytes + n, mine + n, sizeof bytes - n);
+    std::fclose(file);
+  }
+  if (chosen >= 0 && chosen < SLOT_COUNT)
+    std::memcpy(bytes + 2 + chosen * SLOT_BYTES, mine + 2 + chosen * SLOT_BYTES, SLOT_CELL_BYTES);
   // The old slot file stays until the new one is complete.
   WriteProblem problem = WriteProblem::None;
-  if (!replaceFile(SLOT_FILE_NAME, bytes, sizeof bytes, true, nullptr, &problem))
-    reportProblem(ProblemKind::Disk, writeProblemReason(problem), SLOT_FILE_NAME);
+  const bool written = replaceFile(SLOT_FILE_NAME, bytes, sizeof bytes, true, nullptr, &problem);
+  unlockFolder(lock);
+  if (!written) reportProblem(ProblemKind::Disk, writeProblemReason(problem), SLOT_FILE_NAME);
 }
 
 void resetSlotStore() {

@@ -29,9 +29,12 @@ void loadSlots();
 // The slot clicked, or NoSlot for a right click or a click beside the previews.
 int chooseSlot();
 void drawSlotPreview(int k);
-// Writes the slot file (replacing the old one only once the new one is
-// complete) and releases the slots.
-void saveSlots();
+// Writes the slot file with the chosen slot (NoSlot: none) as it is in
+// memory and every other slot as the file holds it now, read afresh under a
+// lock on the folder: a cut made in another window since this one read the
+// file is kept. The old file is replaced only once the new one is complete;
+// the slots are released.
+void saveSlots(int chosen = NoSlot);
 void releaseSlots();
 // The slots released and emptied, the header back to 0.
 void resetSlotStore();

@@ -46,14 +46,16 @@ void closeDialog(Dialog& d) {
 // 0 yes, 1 no or PANEL_CANCEL; a click beside both is not an answer. The
 // answer's button is drawn up once more as it is taken.
 int ask(Dialog& d) {
-  for (;;) {
-    int choice = pollPanel(d.answers, 2);
-    if (choice == 0 || choice == 1) {
-      drawButtonUp(&d.answers[choice]);
-      return choice;
-    }
-    if (choice == PANEL_CANCEL) return choice;
-  }
+  // The question may stand over the field (F2 asks while editing is on): the
+  // press that answers it paints nothing.
+  const int16_t savedEdit = editEnabled;
+  editEnabled = 0;
+  int choice;
+  do choice = pollPanel(d.answers, 2);
+  while (choice != 0 && choice != 1 && choice != PANEL_CANCEL);
+  if (choice != PANEL_CANCEL) drawButtonUp(&d.answers[choice]);
+  editEnabled = savedEdit;
+  return choice;
 }
 
 }  // namespace

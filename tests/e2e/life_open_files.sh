@@ -4,8 +4,8 @@
 # codec that lftool uses, centred on the smallest field that holds them, with
 # the rule of their header (B/S, von Neumann) and their comments as the
 # description; one too large or under a rule that is not life-like is refused
-# on the DISK PROBLEM screen with the reason and changes nothing; F2 then
-# saves a .lf of the same name and never writes over another .lf; and
+# under PATTERN REFUSED! with the reason and changes nothing; F2 then saves a
+# .lf of the same name and never writes over another .lf (it says so); and
 # `colony FILE` opens a pattern at start.
 set -uo pipefail
 source "$(dirname "$0")/common.bash"
@@ -58,7 +58,7 @@ open_row() {
   open_row 7; echo "key A"; echo "wait 500"; echo "dump replic.json"
   open_row 8; echo "key A"; echo "wait 500"; echo "dump vneumann.json"
   open_row 2; echo "key A"; echo "wait 500"; echo "dump glider.json"
-  echo "key F2"; echo "wait 500"
+  echo "key F2"; echo "wait 500"; echo "move 300 5"; echo "shot notsaved.png"; echo "key A"; echo "wait 500"
   open_row 0; echo "move 300 5"; echo "shot big.png"; echo "key A"; echo "wait 500"
   echo "dump after_big.json"
   open_row 5; echo "move 300 5"; echo "shot hex.png"; echo "key A"; echo "wait 500"
@@ -80,6 +80,8 @@ run_headless missing 60 NOSUCH.rle
 python3 - <<'PY'
 import os
 from e2e_tools import Shot, check, dump, finish, live_cells, read_lf, rle_cells, same_region
+from screen_text import disk_problem
+source = os.environ["E2E_SOURCE"]
 
 def centred(path, field_w, field_h):
     with open(path) as f:
@@ -131,7 +133,11 @@ for name, shot, after in (("BIG", "big.png", "after_big.json"), ("HEX", "hex.png
 reason = (32, 32, 287, 39)
 check(Shot("big.png").region(*reason) != Shot("hex.png").region(*reason),
       "the two refusals name different reasons")
-check(Shot("big.png").region(32, 20, 287, 31) == Shot("hex.png").region(32, 20, 287, 31), "both under DISK PROBLEM")
+check(Shot("big.png").region(32, 20, 287, 31) == Shot("hex.png").region(32, 20, 287, 31), "both under one heading")
+check(disk_problem(Shot("big.png"), source)[0] == "PATTERN REFUSED!", "a refusal, not a disk problem: %r"
+      % (disk_problem(Shot("big.png"), source),))
+check(disk_problem(Shot("notsaved.png"), source) == ("NOTHING SAVED!", "GLIDER.LF IS ANOTHER FILE"),
+      "F2 says why it saves nothing: %r" % (disk_problem(Shot("notsaved.png"), source),))
 
 arg = dump("argument.json")
 check(live_cells(arg) == centred("REPLIC.rle", 64, 40) and arg["birthFlags"][6] == 1,

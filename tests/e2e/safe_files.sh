@@ -9,7 +9,8 @@
 # range starts at 1; a short slot file fills its slots without a word. A
 # write past the file size limit (a step file, the slot file) is a full disk,
 # never the end of the program; a file without a write bit is refused to
-# root too.
+# root too. F2 on an opened RLE whose .lf name is taken (listed or not, in
+# any letter case) saves nothing and says so.
 set -uo pipefail
 source "$(dirname "$0")/common.bash"
 e2e_begin "$@"
@@ -62,7 +63,22 @@ def crowded_check(r):
     check(r.dump("kept.json")["currentFileName"] == "A0599.lf", "no kept the name as it was")
     check(not r.exists("zzz.lf"), "no second file beside ZZZ.lf")
 
+# 599 names, then X.RLE as the 600th listed, and x.lf, taken but not listed.
+crowded_rle = {"A%04d.lf" % i: b"" for i in range(599)}
+crowded_rle.update({"X.RLE": b"#N X\nx = 3, y = 1\n3o!\n", "x.lf": glider})
+
 cases = [
+    dict(name="crowded-f2", files=crowded_rle, library=library, max_seconds=120,
+         lines=start + [file_button, "wait 500"] + pages + [row(11), "wait 300", row(11), "wait 800",
+                        "key A", "wait 500", "dump opened.json", cell(10, 10), "wait 300", "key F2", "wait 500"]
+               + shot_then_click("f2.png") + quit,
+         check=lambda r: (ended_normally(r, "crowded F2"),
+                          check(len(live_cells(r.dump("opened.json"))) == 3, "X.RLE, the last listed, opened"),
+                          check(r.problem("f2.png") == ("NOTHING SAVED!", "X.LF IS ANOTHER FILE"),
+                                "F2 says why it saves nothing: %r" % (r.problem("f2.png"),)),
+                          check(r.read("x.lf") == glider, "x.lf, not listed, is as it was"),
+                          check(not r.exists("X.lf"), "and no X.lf beside it"))),
+
     dict(name="crowded", files=crowded, library=library, max_seconds=120, check=crowded_check,
          lines=start + [file_button, "wait 500", row(0), "wait 800", "dump first.json",
                         file_button, "wait 500"] + pages + [row(11), "wait 300", row(11), "wait 800",

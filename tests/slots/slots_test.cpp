@@ -83,6 +83,20 @@ TEST_F(SlotsTest, ASlotFileReadAndSavedIsTheSameFile) {
   EXPECT_EQ(patternSlots[0].cells, nullptr) << "saving releases the slots";
 }
 
+TEST_F(SlotsTest, ACutKeepsTheSlotsThatAnotherWindowStoredMeanwhile) {
+  writeBytes(SLOT_FILE_NAME, markedFile());
+  loadSlots();
+  std::memset(patternSlots[0].cells, 0x77, SLOT_CELL_BYTES);  // this window's cut, into slot 0
+  // Meanwhile another window stored slot 3.
+  std::vector<uint8_t> other = markedFile();
+  std::memset(&other[2 + 3 * SLOT_BYTES], 0x55, SLOT_CELL_BYTES);
+  writeBytes(SLOT_FILE_NAME, other);
+  saveSlots(0);
+  std::vector<uint8_t> expected = other;
+  std::memset(&expected[2], 0x77, SLOT_CELL_BYTES);
+  EXPECT_EQ(readBytes(SLOT_FILE_NAME), expected);
+}
+
 TEST_F(SlotsTest, PreviewsShowTheCellsOverTheirOutline) {
   std::vector<uint8_t> bytes(SLOT_FILE_BYTES, 0);
   std::memset(&bytes[2 + 5 * SLOT_BYTES], 0xFF, SLOT_CELL_BYTES);  // slot 5 all live

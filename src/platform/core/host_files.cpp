@@ -6,6 +6,7 @@
 #include <windows.h>
 #else
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #endif
@@ -171,7 +172,8 @@ void ignoreFileSizeSignal() {
 std::FILE* openRegularFile(const char* path, bool* notRegular) {
   std::error_code error;
   const auto status = std::filesystem::status(hostPath(path), error);
-  *notRegular = !error && std::filesystem::exists(status) && !std::filesystem::is_regular_file(status);
+  *notRegular =
+      !error && std::filesystem::exists(status) && !std::filesystem::is_regular_file(status);
   if (*notRegular) {
     errno = EINVAL;
     return nullptr;
@@ -196,5 +198,28 @@ std::FILE* openRegularFile(const char* path, bool* notRegular) {
   std::FILE* file = ::fdopen(fd, "rb");
   if (!file) ::close(fd);
   return file;
+}
+#endif
+
+#ifdef _WIN32
+// Windows runs of the program share no folder lock: each cut still reads the
+// slot file afresh just before it writes.
+int lockFolder(const char*) { return -1; }
+void unlockFolder(int) {}
+#else
+int lockFolder(const char* folder) {
+  const int fd = ::open(folder, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return -1;
+  while (::flock(fd, LOCK_EX) != 0) {
+    if (errno != EINTR) {
+      ::close(fd);
+      return -1;
+    }
+  }
+  return fd;
+}
+
+void unlockFolder(int lock) {
+  if (lock >= 0) ::close(lock);  // closing lets the lock go
 }
 #endif

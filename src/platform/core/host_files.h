@@ -45,3 +45,9 @@ void removeNow(const char* path);
 // regular file (a FIFO, a device, a folder), whose reading would wait for a
 // writer for good or never end.
 std::FILE* openRegularFile(const char* path, bool* notRegular);
+
+// An exclusive lock on the folder that other runs of the program take too,
+// held until unlockFolder (or the process's end): -1 when it could not be
+// taken, and the caller goes on without it.
+int lockFolder(const char* folder);
+void unlockFolder(int lock);
