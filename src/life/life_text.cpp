@@ -55,6 +55,8 @@ bool parseLifeText(const std::string& text, CellPattern* pattern, std::string* e
       if (!body.empty() && body[0] == ' ') body.erase(0, 1);
       if (kind == 'D' || kind == 'C') {
         p.comments.push_back(body);
+      } else if (kind == ' ') {  // "# text"
+        p.comments.push_back(line.substr(2));
       } else if (kind == 'N' && version == 105) {
         p.ruleText = "B3/S23";
       } else if (kind == 'R' || kind == 'S') {

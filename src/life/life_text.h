@@ -10,7 +10,7 @@
 
 // Reads a Life 1.05 or 1.06 text (by its first line; a text without one is
 // 1.06 when its first cell line is two numbers, else 1.05). The pattern is
-// the rectangle of its live cells. "#D" and "#C" lines become comments, "#R"
+// the rectangle of its live cells. "#D", "#C" and "# text" lines become comments, "#R"
 // or "#S" gives the rule text ("23/3"), "#N" Conway's. Refused: characters
 // that are no cells, a line that is no coordinate pair in 1.06, and live
 // cells spread over more than 256x162 (the reason names the size).

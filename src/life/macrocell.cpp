@@ -114,6 +114,8 @@ bool parseMacrocell(const std::string& text, CellPattern* pattern, std::string* 
         ++p.names;
       } else if (kind == 'C' || kind == 'D') {
         p.comments.push_back(body);
+      } else if (kind == ' ') {  // "# text"
+        p.comments.push_back(line.substr(2));
       }
       continue;
     }

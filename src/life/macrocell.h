@@ -11,7 +11,7 @@
 // live, "$" a row's end); a node line "L NW NE SW SE" is a square of 2^L
 // cells whose quarters are earlier node lines (numbered from 1; 0 is empty).
 // The last node is the pattern; it becomes the rectangle of its live cells.
-// "#N" and "#C" lines are comments, "#R" the rule; "#G" and other "#" lines
+// "#N", "#C" and "# text" lines are comments, "#R" the rule; "#G" and other "#" lines
 // are passed over. Refused: a text without "[M", multi-state nodes (a level-1
 // node with a state above 1), a node that names a later line or one of
 // another level, and live cells spread over more than 256x162 (the reason

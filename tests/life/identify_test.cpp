@@ -48,27 +48,30 @@ Cells cellsOf(const LfPattern& p) {
   return out;
 }
 
-// Generations one at a time through the engine, as plain sets of cells.
+// Generations one at a time through the engine, each kept as its packed
+// cells and handed out as a plain set of cells.
 struct Generations {
   LfPattern p;
-  int width, height;
-  std::vector<Cells> generations;
+  int width, height, words, rows;
+  std::vector<std::vector<uint8_t>> packed;
   explicit Generations(const LfPattern& start) : p(start) {
     width = fieldSizeInfo(p.fieldSize)->width;
     height = fieldSizeInfo(p.fieldSize)->height;
-    const int words = fieldSizeInfo(p.fieldSize)->words, rows = fieldSizeInfo(p.fieldSize)->rows;
+    words = fieldSizeInfo(p.fieldSize)->words;
+    rows = fieldSizeInfo(p.fieldSize)->rows;
     clearCellRect(0, 0, GRID_WORDS, LARGEST_FIELD.rows);
     copyCellsIn(p.cells.data(), words, rows, 0, 0);
-    generations.push_back(cellsOf(p));
+    packed.push_back(p.cells);
   }
-  const Cells& at(uint64_t g) {
-    const int words = fieldSizeInfo(p.fieldSize)->words, rows = fieldSizeInfo(p.fieldSize)->rows;
-    while (generations.size() <= g) {
+  Cells at(uint64_t g) {
+    while (packed.size() <= g) {
       stepGeneration(p.rule, words, rows, 0, 0);
-      copyCellsOut(p.cells.data(), words, rows, 0, 0);
-      generations.push_back(cellsOf(p));
+      packed.emplace_back(p.cells.size());
+      copyCellsOut(packed.back().data(), words, rows, 0, 0);
     }
-    return generations[g];
+    LfPattern q = p;
+    q.cells = packed[g];
+    return cellsOf(q);
   }
   Cells moved(const Cells& c, int dx, int dy) const {
     Cells out;

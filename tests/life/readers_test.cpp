@@ -39,12 +39,12 @@ TEST(ReadersTest, EachFormatGivesItsCells) {
   } cases[] = {
       {"macrocell glider",
        parseMacrocell,
-       "[M2] (hand made)\n#R B3/S23\n#C A glider\n.*$..*$***$\n4 1 0 0 0\n",
+       "[M2] (hand made)\n#R B3/S23\n#C A glider\n# by hand\n.*$..*$***$\n4 1 0 0 0\n",
        3,
        3,
        GLIDER,
        "B3/S23",
-       {"A glider"}},
+       {"A glider", "by hand"}},
       // Two blinkers in the NE quarter of the NW quarter and in the SE quarter:
       // the offsets of each level add up, and the box is the live cells'.
       {"macrocell quarters",
