@@ -149,6 +149,18 @@ TEST(IdentifyTest, MethuselahsSoupsAndDeath) {
     EXPECT_GT(f.generation, 100u) << size;
     expectTrue(p, f, "R-pentomino on " + fieldDimensions(size));
   }
+  // Soups under other rules, the von Neumann neighbourhood among them.
+  std::mt19937 random(11);
+  for (const char* rule : {"B36/S23", "B2/S013V", "B3/S012345678"}) {
+    std::string soup = std::string("x = 16, y = 16, rule = ") + rule + "\n";
+    for (int y = 0; y < 16; ++y) {
+      for (int x = 0; x < 16; ++x) soup += random() % 3 == 0 ? 'o' : 'b';
+      soup += y < 15 ? "$" : "!\n";
+    }
+    const LfPattern p = patternOf(soup, 0);
+    const CycleFacts f = findCycle(p);
+    expectTrue(p, f, std::string("a soup under ") + rule);
+  }
   const LfPattern diehard = samplePattern("DIEHARD");
   const CycleFacts gone = findCycle(diehard);
   EXPECT_EQ(cycleLine(gone), "dies at generation 130");
