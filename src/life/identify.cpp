@@ -189,10 +189,22 @@ bool sameUpToShift(const Torus& t, const Kept& kept, const Rows* candidate, int 
   return invariantHash(t, rows) == kept.hash && findShift(t, kept.rows, rows, dx, dy);
 }
 
-// The engine's own cell field, put back as it was however the search ends.
+// The engine's own cell field, put back as it was however the search ends,
+// and while `going` runs: whatever the caller does then (a poll that saves
+// the pattern, say) meets its own field, never the one under search.
 struct EngineGuard {
   std::unique_ptr<CellField> saved = std::make_unique<CellField>(cellField);
+  std::unique_ptr<CellField> search = std::make_unique<CellField>();
   ~EngineGuard() { cellField = *saved; }
+  bool report(const CycleProgress& going, uint64_t done) {
+    if (!going) return true;
+    *search = cellField;
+    cellField = *saved;
+    const bool on = going(done);
+    *saved = cellField;
+    cellField = *search;
+    return on;
+  }
 };
 
 Torus torusOf(const LfPattern& p) {
@@ -218,7 +230,8 @@ struct Repeat {
   bool died = false, stopped = false;
 };
 
-Repeat firstRepeat(const LfPattern& p, const Torus& t, uint64_t until, const CycleProgress& going) {
+Repeat firstRepeat(const LfPattern& p, const Torus& t, uint64_t until, const CycleProgress& going,
+                   EngineGuard& guard) {
   Repeat r;
   if (enginePopulation(t) == 0) {
     r.died = true;
@@ -244,7 +257,7 @@ Repeat firstRepeat(const LfPattern& p, const Torus& t, uint64_t until, const Cyc
       lambda = 0;
     }
     ++lambda;
-    if (going && r.generation % CHUNK == 0 && !going(r.generation)) {
+    if (r.generation % CHUNK == 0 && !guard.report(going, r.generation)) {
       r.stopped = true;
       return r;
     }
@@ -268,7 +281,7 @@ CycleFacts findCycle(const LfPattern& pattern, uint64_t limit, const CycleProgre
   const Torus t = torusOf(pattern);
   loadPattern(pattern, t);
   const Rows start = engineRows(t);
-  const Repeat r = firstRepeat(pattern, t, limit, going);
+  const Repeat r = firstRepeat(pattern, t, limit, going, guard);
   if (r.died) {
     facts.outcome = CycleFacts::Outcome::Dies;
     facts.generation = r.generation;
@@ -294,7 +307,7 @@ CycleFacts findCycle(const LfPattern& pattern, uint64_t limit, const CycleProgre
     stepRows(pattern, t, &late);
     ++mu;
     done += 2;
-    if (going && mu % CHUNK == 0 && !going(done)) {
+    if (mu % CHUNK == 0 && !guard.report(going, done)) {
       facts.outcome = CycleFacts::Outcome::Stopped;
       facts.generation = done;
       return facts;
@@ -348,7 +361,7 @@ bool advancePattern(LfPattern* pattern, uint64_t n, const CycleProgress& going) 
   EngineGuard guard;
   const Torus t = torusOf(*pattern);
   loadPattern(*pattern, t);
-  const Repeat r = firstRepeat(*pattern, t, n, going);
+  const Repeat r = firstRepeat(*pattern, t, n, going, guard);
   if (r.stopped) return false;
   Rows rows;
   if (r.died) {
@@ -367,7 +380,7 @@ bool advancePattern(LfPattern* pattern, uint64_t n, const CycleProgress& going) 
     };
     rows = shifted(t, engineRows(t), moved(r.dx, t.width), moved(r.dy, t.height));
   }
-  if (going && !going(n)) return false;
+  if (!guard.report(going, n)) return false;
   loadEngine(t, rows);
   pattern->cells.resize(2 * static_cast<size_t>(t.words) * t.rows, 0);
   copyCellsOut(pattern->cells.data(), t.words, t.rows, 0, 0);

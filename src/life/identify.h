@@ -32,7 +32,8 @@ struct CycleFacts {
 // Where findCycle gives up: far beyond any transient a person waits for.
 inline constexpr uint64_t CYCLE_SEARCH_LIMIT = uint64_t{1} << 33;
 
-// `going` hears the generations done every so often; false stops the search
+// `going` hears the generations done every so often, with the caller's own
+// cell field back in the engine meanwhile; false stops the search
 // (Outcome::Stopped).
 using CycleProgress = std::function<bool(uint64_t done)>;
 

@@ -234,12 +234,19 @@ TEST(IdentifyTest, FarGenerationsByTheCycle) {
 }
 
 TEST(IdentifyTest, LeavesTheEngineFieldAlone) {
+  // Also while it reports its progress: the caller meets its own field then.
   clearCellField();
   cellField.current[5][3] = 0x1234;
-  const LfPattern p = samplePattern("GLIDER");
-  findCycle(p);
+  const LfPattern p = patternOf("x = 3, y = 3\nb2o$2o$bo!\n", 2);
+  bool alwaysOwn = true;
+  const auto own = [&](uint64_t) {
+    alwaysOwn = alwaysOwn && cellField.current[5][3] == 0x1234 && cellField.current[6][3] == 0;
+    return true;
+  };
+  findCycle(p, CYCLE_SEARCH_LIMIT, own);
   LfPattern q = p;
-  advancePattern(&q, 1000);
+  advancePattern(&q, 5000, own);
+  EXPECT_TRUE(alwaysOwn);
   EXPECT_EQ(cellField.current[5][3], 0x1234);
   EXPECT_EQ(cellField.current[6][3], 0);
 }
