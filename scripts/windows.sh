@@ -59,9 +59,12 @@ python3 windows/make_ico.py "$out/icon/colony.ico" "$out"/icon/{32,48,256}.png
 
 # ---- the programs
 export PKG_CONFIG_LIBDIR=$prefix/lib/pkgconfig
+# A build folder that found the libraries of another cache folder looks afresh.
+[ "$(cat "$out/libraries.txt" 2>/dev/null)" = "$prefix" ] || rm -f "$out/CMakeCache.txt"
 cmake -S . -B "$out" -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_BUILD_TYPE=Release \
   -DCOLONY_WERROR=ON -DCMAKE_FIND_ROOT_PATH="$prefix" \
   -DCOLONY_WINDOWS_ICON="$root/$out/icon/colony.ico" >/dev/null
+echo "$prefix" >"$out/libraries.txt"
 cmake --build "$out" -j"$jobs" --target colony colony-headless lftool
 
 # ---- the zip, the same bytes for the same commit
