@@ -25,7 +25,8 @@ export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 # The web page: built with Emscripten and driven in headless Chromium; the
 # step's differential tests on its WebAssembly SIMD kernel, under node.
 COLONY_JOBS=$jobs bash scripts/web.sh
-cmake --build build-web -j"$jobs" --target wasm_step_test
+# Emscripten's optimizer finds Debian's acorn there, as in scripts/web.sh.
+NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH} cmake --build build-web -j"$jobs" --target wasm_step_test
 node build-web/wasm_step_test.js
 bash tests/web/page_test.sh build build-web
 
