@@ -239,10 +239,10 @@ try {
                                                  places.FIELD_Y1 + places.LARGE_CELL_PIXELS * r + 1);
     await move(150, 60);
     await showing('drawn.png');
-    // The window's title, the status line, heads the bar.
-    const heading = await page.$eval('#title', (e) => e.textContent);
-    if (heading !== 'Colony \u2014 untitled* \u2014 generation 0 \u2014 population 5')
-      fail(`the bar's heading is "${heading}", not the status line`);
+    // The window's title, the status line, heads the bar (at the next frame
+    // it shows, which may come after the one with the glider's last cell).
+    await waitFor('the status line heading the bar', () => document.getElementById('title').textContent ===
+                  'Colony \u2014 untitled* \u2014 generation 0 \u2014 population 5');
 
     // Saved through the file selector, as the reference did.
     await click(...places.FILE_BUTTON);
@@ -357,21 +357,23 @@ try {
     fs.writeFileSync(path.join(up, 'notes.txt'), 'bo$2bo$3o!\n');
     fs.writeFileSync(path.join(up, 'empty.cells'), '');
     fs.writeFileSync(path.join(up, 'huge.rle'), Buffer.alloc((4 << 20) + 1, 'o'));
+    fs.writeFileSync(path.join(up, 'tiny.mc.gz'), zlib.gzipSync('[M2] (tiny)\n#R B3/S23\n.**$.**$\n'));
     const before = await page.evaluate(() => Module.playFiles());
     const input = await page.$('#file');
     await input.uploadFile(path.join(up, 'glider.rle'));
     await waitFor('the uploaded glider', () => /^Stored glider\.rle as GLIDER\.rle\b/.test(
       document.getElementById('status').textContent));
-    await input.uploadFile(...['again/glider.rle', 'Glider.RLE', 'notes.txt', 'empty.cells', 'huge.rle']
+    await input.uploadFile(...['again/glider.rle', 'Glider.RLE', 'notes.txt', 'empty.cells', 'huge.rle', 'tiny.mc.gz']
       .map((n) => path.join(up, n)));
     await waitFor('the second upload', () => /huge/.test(document.getElementById('status').textContent));
     const said = await statusLine();
     for (const text of ['glider.rle is there already as GLIDER.rle', 'Stored Glider.RLE as GLIDER-2.rle',
-                        'notes.txt: not a pattern file', 'empty.cells: empty', 'huge.rle: too large'])
+                        'notes.txt: not a pattern file', 'empty.cells: empty', 'huge.rle: too large',
+                        'Stored tiny.mc.gz as TINY.mc.gz'])
       if (!said.includes(text)) fail(`after the uploads the bar says "${said}", not "${text}"`);
     const files = await page.evaluate(() => Module.playFiles());
     const added = files.filter((n) => !before.includes(n)).join(' ');
-    if (added !== 'GLIDER-2.rle GLIDER.rle') fail(`the uploads added "${added}" to the play folder`);
+    if (added !== 'GLIDER-2.rle GLIDER.rle TINY.mc.gz') fail(`the uploads added "${added}" to the play folder`);
     const bytes = async (name) => Buffer.from(await page.evaluate((n) => Array.from(Module.readPlayFile(n)), name));
     if (!(await bytes('GLIDER.rle')).equals(gliderRle)) fail('GLIDER.rle is not the uploaded glider');
     await listedForDownload('GLIDER.rle');
