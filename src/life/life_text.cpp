@@ -1,6 +1,7 @@
 #include "life/life_text.h"
 
 #include <cctype>
+#include <limits>
 #include <sstream>
 #include <vector>
 
@@ -16,6 +17,14 @@ bool readPair(const std::string& line, long long* x, long long* y) {
   std::istringstream in(line);
   std::string rest;
   return static_cast<bool>(in >> *x >> *y) && !(in >> rest);
+}
+
+// base + offset (offset >= 0), held at the largest coordinate instead of
+// overflowing: a cell that far is only ever "too large".
+long long along(long long base, long long offset) {
+  return base > std::numeric_limits<long long>::max() - offset
+             ? std::numeric_limits<long long>::max()
+             : base + offset;
 }
 
 }  // namespace
@@ -82,7 +91,7 @@ bool parseLifeText(const std::string& text, CellPattern* pattern, std::string* e
     for (size_t k = 0; k < line.size(); ++k) {
       const char c = line[k];
       if (c == '*' || c == 'o' || c == 'O') {
-        points.emplace_back(blockX + static_cast<long long>(k), blockY + row);
+        points.emplace_back(along(blockX, static_cast<long long>(k)), along(blockY, row));
       } else if (c != '.') {
         *error = "unexpected character '" + std::string(1, c) + "' on " + where +
                  " (cells are '.' and '*')";

@@ -142,6 +142,8 @@ TEST(ReadersTest, RefusalsSayWhy) {
        "pattern is 505x505 cells"},
       {"1.05 stray letter", parseLifeText, "#Life 1.05\n#P 0 0\n.x.\n", "unexpected character 'x'"},
       {"1.06 words", parseLifeText, "#Life 1.06\n1 2\nthree four\n", "line 3 is not"},
+      {"1.05 at the edge of the numbers", parseLifeText,
+       "#Life 1.05\n#P 9223372036854775807 0\n.**\n#P 0 0\n*\n", "pattern is"},
       {"1.06 far apart", parseLifeText, "#Life 1.06\n0 0\n-4000000000000000000 0\n", "pattern is"},
       {"history letter", parseRle, "x = 1, y = 1, rule = LifeHistory\nG!\n",
        "unexpected character 'G'"},
