@@ -48,3 +48,20 @@ bool patternOfPoints(const std::vector<CellPoint>& points, CellPattern* pattern,
   *pattern = std::move(p);
   return true;
 }
+
+std::vector<std::string> patternLines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::string line;
+  for (size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c == '\n' || c == '\r') {
+      lines.push_back(line);
+      line.clear();
+      if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+    } else {
+      line += c;
+    }
+  }
+  if (!line.empty()) lines.push_back(line);
+  return lines;
+}

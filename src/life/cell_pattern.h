@@ -45,3 +45,7 @@ bool patternOfPoints(const std::vector<CellPoint>& points, CellPattern* pattern,
 // 3 when the text begins with UTF-8's byte-order mark, which some editors put
 // before any text, else 0: the text readers begin after it.
 size_t byteOrderMarkLength(const std::string& text);
+
+// The lines of a pattern text: each ends at "\n", "\r\n" or a lone "\r", as
+// the files of every system end them.
+std::vector<std::string> patternLines(const std::string& text);

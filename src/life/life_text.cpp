@@ -30,12 +30,8 @@ long long along(long long base, long long offset) {
 }  // namespace
 
 bool parseLifeText(const std::string& text, CellPattern* pattern, std::string* error) {
-  std::vector<std::string> lines;
-  {
-    std::istringstream in(text);
-    std::string line;
-    while (std::getline(in, line)) lines.push_back(trimRight(line));
-  }
+  std::vector<std::string> lines = patternLines(text.substr(byteOrderMarkLength(text)));
+  for (std::string& line : lines) line = trimRight(line);
   int version = 0;  // 105, 106, or 0 until known
   for (const std::string& line : lines) {
     if (line.rfind("#Life 1.05", 0) == 0) version = 105;
@@ -65,7 +61,7 @@ bool parseLifeText(const std::string& text, CellPattern* pattern, std::string* e
       if (kind == 'D' || kind == 'C') {
         p.comments.push_back(body);
       } else if (kind == ' ') {  // "# text"
-        p.comments.push_back(line.substr(2));
+        p.comments.push_back(body);
       } else if (kind == 'N' && version == 105) {
         p.ruleText = "B3/S23";
       } else if (kind == 'R' || kind == 'S') {

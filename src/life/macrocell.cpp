@@ -85,13 +85,11 @@ void paint(const std::vector<Node>& nodes, const Node& n, long long x, long long
 }  // namespace
 
 bool parseMacrocell(const std::string& text, CellPattern* pattern, std::string* error) {
-  std::istringstream in(text);
-  std::string line;
   CellPattern p;
   std::vector<Node> nodes(1);  // node 0: the empty node
   size_t lineNumber = 0;
   bool sawHeader = false;
-  while (std::getline(in, line)) {
+  for (std::string line : patternLines(text.substr(byteOrderMarkLength(text)))) {
     ++lineNumber;
     line = trimRight(line);
     if (line.empty()) continue;
@@ -115,7 +113,7 @@ bool parseMacrocell(const std::string& text, CellPattern* pattern, std::string* 
       } else if (kind == 'C' || kind == 'D') {
         p.comments.push_back(body);
       } else if (kind == ' ') {  // "# text"
-        p.comments.push_back(line.substr(2));
+        p.comments.push_back(body);
       }
       continue;
     }

@@ -30,7 +30,7 @@ bool anyLive(const CellPattern& cells) {
 }
 
 bool beginsWith(const std::string& text, const char* start) {
-  const size_t i = text.find_first_not_of(" \t\r\n");
+  const size_t i = text.find_first_not_of(" \t\r\n", byteOrderMarkLength(text));
   return i != std::string::npos &&
          text.compare(i, std::char_traits<char>::length(start), start) == 0;
 }

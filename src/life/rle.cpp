@@ -10,23 +10,6 @@ namespace {
 constexpr int MAX_LINE = 70;
 constexpr long long RUN_CAP = 1000000000000000;  // longer runs only ever mean "too large"
 
-std::vector<std::string> splitLines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::string line;
-  for (size_t i = 0; i < text.size(); ++i) {
-    const char c = text[i];
-    if (c == '\n' || c == '\r') {
-      lines.push_back(line);
-      line.clear();
-      if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
-    } else {
-      line += c;
-    }
-  }
-  if (!line.empty()) lines.push_back(line);
-  return lines;
-}
-
 bool isSpace(char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; }
 bool isLetter(char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0; }
 
@@ -45,11 +28,7 @@ void readHashLine(const std::string& line, CellPattern* p, std::vector<std::stri
                   std::string* oldRule) {
   if (line.size() < 2) return;
   // "# text", a space after the "#": a comment as some collections write them.
-  const char kind = line[1];
-  if (kind == ' ') {
-    p->comments.push_back(trim(line.substr(2)));
-    return;
-  }
+  const char kind = line[1] == ' ' ? 'C' : line[1];
   std::string text = line.substr(2);
   if (!text.empty() && text[0] == ' ') text.erase(0, 1);
   while (!text.empty() && isSpace(text.back())) text.pop_back();
@@ -130,7 +109,7 @@ bool readHeader(const std::string& line, long long* width, long long* height, st
 }  // namespace
 
 bool parseRle(const std::string& text, CellPattern* pattern, std::string* error) {
-  const std::vector<std::string> lines = splitLines(text.substr(byteOrderMarkLength(text)));
+  const std::vector<std::string> lines = patternLines(text.substr(byteOrderMarkLength(text)));
   CellPattern p;
   std::vector<std::string> names;
   std::string headerRule, oldRule;
