@@ -553,6 +553,18 @@ try {
     const keys = (await page.evaluate(() => colonyBrowserKeys)).filter((k) => !/^Control/.test(k)).join(', ');
     if (keys !== 'F5, KeyR taken to the program, KeyL, Equal, Minus') fail(`browser keys: ${keys}`);
 
+    // The soup of that Ctrl+R makes a long link: the RLE gzipped, in base64url.
+    await page.keyboard.down('Control');
+    await page.keyboard.press('KeyC');
+    await page.keyboard.up('Control');
+    await sleep(500);
+    const soup = await clipboard();
+    await page.click('#link');
+    await waitFor('the Link button, a long link', () => /#z=/.test(document.getElementById('status').textContent));
+    const long = await clipboard();
+    const unpacked = long.startsWith(url + '#z=') ? zlib.gunzipSync(Buffer.from(long.slice(url.length + 3), 'base64url')) : '';
+    if (soup.length < 1000 || String(unpacked) !== soup) fail(`a soup's link, ${long.length} long, does not hold its RLE`);
+
     // The pasted blinker changed the pattern: leaving asks first.
     const question = new Promise((resolve) => page.once('dialog', async (d) => {
       resolve(d.type());
