@@ -1,11 +1,14 @@
 #include "shell/identify_field.h"
 
 #include "files/pattern_files.h"
+#include "gfx/layout.h"
+#include "gfx/screen.h"
 #include "input/cursor.h"
 #include "input/dispatch.h"
 #include "life/identify.h"
 #include "platform/platform.h"
 #include "state/state.h"
+#include "ui/button.h"
 #include "ui/messages.h"
 
 namespace {
@@ -36,6 +39,31 @@ void showInBox(const std::string& line) {
   showReasonMessage(heading.c_str(), second.c_str());
 }
 
+// While a long search goes on, the box says so, and how to stop it; the
+// screen under it comes back when the search ends.
+struct SearchNotice {
+  Button under = {};
+  bool shown = false;
+  void show() {
+    if (shown) return;
+    shown = true;
+    hideCursor();
+    saveScreenArea(&under, layout::MESSAGE_X1, layout::MESSAGE_Y1, layout::MESSAGE_X2,
+                   layout::MESSAGE_Y2);
+    fillRect(layout::MESSAGE_X1, layout::MESSAGE_Y1, layout::MESSAGE_X2, layout::MESSAGE_Y2, 144);
+    drawTextAt(5, 3, "   Looking for the cycle", 255, 144);
+    drawTextAt(5, 5, " Right click or Esc stops", 255, 144);
+    showCursor();
+  }
+  ~SearchNotice() {
+    if (!shown) return;
+    hideCursor();
+    drawButtonUp(&under);
+    releaseButton(&under);
+    showCursor();
+  }
+};
+
 }  // namespace
 
 void identifyField() {
@@ -46,11 +74,16 @@ void identifyField() {
       currentPatternRecord(fieldSize, fieldWords, fieldRows, fieldOriginCol, fieldOriginRow);
   rightReleased = 0;
   int reports = 0;
-  const CycleFacts facts = findCycle(field, CYCLE_SEARCH_LIMIT, [&reports](uint64_t) {
-    if (++reports % POLL_EVERY != 0) return true;
-    platform::poll();
-    return rightReleased == 0;
-  });
+  CycleFacts facts;
+  {
+    SearchNotice notice;
+    facts = findCycle(field, CYCLE_SEARCH_LIMIT, [&](uint64_t) {
+      if (++reports % POLL_EVERY != 0) return true;
+      notice.show();
+      platform::poll();
+      return rightReleased == 0;
+    });
+  }
   rightReleased = 0;
   shownLine = cycleLine(facts);
   showInBox(shownLine);

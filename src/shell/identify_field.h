@@ -4,8 +4,10 @@
 
 #include <string>
 
-// Finds the cycle of the active field as it is and shows the line; a right
-// click or Esc during a long search stops it.
+// Finds the cycle of the active field as it is and shows the line; a long
+// search says so in the box, and a right click or Esc stops it. In the
+// headless runner the clock stands still while the search computes, so there
+// a search always runs to its end.
 void identifyField();
 
 // The line the last Ctrl+I showed; empty before the first.
