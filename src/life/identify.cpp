@@ -1,5 +1,6 @@
 #include "life/identify.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 #include <vector>
@@ -265,11 +266,35 @@ Repeat firstRepeat(const LfPattern& p, const Torus& t, uint64_t until, const Cyc
   return r;
 }
 
-// One generation of the rows, through the engine.
-void stepRows(const LfPattern& p, const Torus& t, Rows* rows) {
-  loadEngine(t, *rows);
+// A generation in the grid's own words, row after row: what the second phase
+// steps, turned into rows only when two generations are compared.
+using Words = std::vector<uint16_t>;
+
+Words engineWords(const Torus& t) {
+  Words out(static_cast<size_t>(t.rows) * t.words);
+  for (int y = 0; y < t.rows; ++y)
+    std::copy_n(cellField.current[y + 1], t.words, &out[static_cast<size_t>(y) * t.words]);
+  return out;
+}
+
+int wordsPopulation(const Words& w) {
+  int n = 0;
+  for (uint16_t v : w) n += __builtin_popcount(v);
+  return n;
+}
+
+// One generation of the words, through the engine.
+void stepWords(const LfPattern& p, const Torus& t, Words* words) {
+  for (int y = 0; y < t.rows; ++y)
+    std::copy_n(&(*words)[static_cast<size_t>(y) * t.words], t.words, cellField.current[y + 1]);
   stepGeneration(p.rule, t.words, t.rows, 0, 0);
-  *rows = engineRows(t);
+  *words = engineWords(t);
+}
+
+Rows rowsOf(const Torus& t, const Words& words) {
+  for (int y = 0; y < t.rows; ++y)
+    std::copy_n(&words[static_cast<size_t>(y) * t.words], t.words, cellField.current[y + 1]);
+  return engineRows(t);
 }
 
 }  // namespace
@@ -280,7 +305,7 @@ CycleFacts findCycle(const LfPattern& pattern, uint64_t limit, const CycleProgre
   EngineGuard guard;
   const Torus t = torusOf(pattern);
   loadPattern(pattern, t);
-  const Rows start = engineRows(t);
+  const Words start = engineWords(t);
   const Repeat r = firstRepeat(pattern, t, limit, going, guard);
   if (r.died) {
     facts.outcome = CycleFacts::Outcome::Dies;
@@ -294,17 +319,19 @@ CycleFacts findCycle(const LfPattern& pattern, uint64_t limit, const CycleProgre
   }
   // Brent's second phase: two generations a period apart stepped together
   // until they match; the first is where the cycle begins.
-  Rows early = start, late = start;
+  Words early = start, late = start;
   uint64_t done = r.generation;
-  for (uint64_t i = 0; i < r.period; ++i) stepRows(pattern, t, &late);
+  for (uint64_t i = 0; i < r.period; ++i) stepWords(pattern, t, &late);
   uint64_t mu = 0;
   int dx = 0, dy = 0;
   while (true) {
-    const int pop = population(t, late);
-    if (pop == population(t, early) && sameUpToShift(t, keep(t, early, mu), &late, pop, &dx, &dy))
-      break;
-    stepRows(pattern, t, &early);
-    stepRows(pattern, t, &late);
+    const int pop = wordsPopulation(late);
+    if (pop == wordsPopulation(early)) {
+      const Rows lateRows = rowsOf(t, late);
+      if (sameUpToShift(t, keep(t, rowsOf(t, early), mu), &lateRows, pop, &dx, &dy)) break;
+    }
+    stepWords(pattern, t, &early);
+    stepWords(pattern, t, &late);
     ++mu;
     done += 2;
     if (mu % CHUNK == 0 && !guard.report(going, done)) {
