@@ -84,6 +84,8 @@ std::vector<Named> namedPoints() {
   one("QUIT_YES", {QUIT.yesX + 4, QUIT.yesY + 4});
   one("QUIT_NO", {QUIT.noX + 4, QUIT.noY + 4});
   one("SAVE_CHANGES_YES", {UPDATE.yesX + 4, UPDATE.yesY + 4});
+  one("RESTORE_YES", {RESTORE.yesX + 4, RESTORE.yesY + 4});
+  one("RESTORE_NO", {RESTORE.noX + 4, RESTORE.noY + 4});
   one("SAVE_CHANGES_NO", {UPDATE.noX + 4, UPDATE.noY + 4});
   one("OVERWRITE_YES", {OVERWRITE.yesX + 4, OVERWRITE.yesY + 4});
   one("OVERWRITE_NO", {OVERWRITE.noX + 4, OVERWRITE.noY + 4});

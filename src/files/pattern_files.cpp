@@ -11,6 +11,7 @@
 #include "editor/schemes.h"
 #include "editor/undo.h"
 #include "engine/display.h"
+#include "files/recovery.h"
 #include "files/step_history.h"
 #include "input/cursor.h"
 #include "life/field.h"
@@ -180,6 +181,7 @@ int savePattern(const char* name) {
   // save leaves the old file as it was. Once written, nothing is left to lose.
   if (writePatternFile(name, encodeLf(p), true) != 1) return 0;
   noteFileOnDisk(name);
+  removeRecoveryCopy();
   patternModified = 0;
   markEditsSaved();
   reportStatus("saved", name);

@@ -69,6 +69,7 @@ struct Dialog {
 };
 inline constexpr Dialog QUIT = {"wq_plank.img", 30, 30, 51, 90, 160, 90};
 inline constexpr Dialog UPDATE = {"update.img", 30, 30, 51, 90, 160, 90};
+inline constexpr Dialog RESTORE = {"restore.img", 30, 30, 51, 90, 160, 90};
 inline constexpr Dialog OVERWRITE = {"ow_plank.img", 40, 20, 61, 80, 170, 80};
 inline constexpr int OVERWRITE_NAME_X = 111, OVERWRITE_NAME_Y = 52;  // 8 cells, 255 on 0
 inline constexpr int SAVE_AS_X = 32, SAVE_AS_Y = 20;

@@ -10,6 +10,7 @@
 #include "files/file_list.h"
 #include "files/file_selector.h"
 #include "files/pattern_files.h"
+#include "files/recovery.h"
 #include "files/save_as.h"
 #include "files/step_history.h"
 #include "gfx/palette.h"
@@ -50,4 +51,5 @@ void resetProgramState() {
   resetLeaveRequest();
   resetFileOnDisk();
   clearWithheldName();
+  resetRecovery();
 }

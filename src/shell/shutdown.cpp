@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "engine/blocks.h"
+#include "files/recovery.h"
 #include "files/step_history.h"
 #include "input/cursor.h"
 #include "music/music.h"
@@ -21,6 +22,7 @@ void quitProgram() {
   // Newest first; a file that cannot be removed is reported and the rest still
   // go, and then the step files' folder.
   emptyStepHistoryAtExit();
+  removeRecoveryCopy();  // a normal end: nothing to offer next time
   std::fputs(closingBanner, stdout);
   std::fflush(stdout);
   platform::exitProgram(1);

@@ -3,6 +3,7 @@
 #include <strings.h>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
 #include "editor/editor_screen.h"
 #include "editor/rule_panel.h"
@@ -11,6 +12,7 @@
 #include "editor/undo.h"
 #include "engine/blocks.h"
 #include "engine/display.h"
+#include "files/recovery.h"
 #include "files/step_history.h"
 #include "gfx/font.h"
 #include "gfx/layout.h"
@@ -34,6 +36,7 @@
 #include "shell/quick_save.h"
 #include "shell/shutdown.h"
 #include "state/state.h"
+#include "ui/dialogs.h"
 #include "ui/messages.h"
 
 // The current directory first, then beside the executable, then the installed
@@ -60,6 +63,32 @@ void showReportedProblem(ProblemKind kind, const char* reason, const char*) {
 
 void showReportedStatus(const char* text, const char*) { noteStatus(text); }
 
+void everyFrame() {
+  refreshWindowTitle();
+  keepRecoveryCopy();
+}
+
+// A copy that a window which ended without saving left in this folder.
+void offerRecovery() {
+  const std::string copy = findOrphanedCopy();
+  if (copy.empty()) return;
+  const int16_t savedEdit = editEnabled;
+  editEnabled = 0;
+  hideCursor();
+  if (askRestore() == 1 && restoreRecoveryCopy(copy) == 1) {
+    char stem[FILE_NAME_BYTES] = {};
+    for (int i = 0; i < 8 && currentFileName[i] && currentFileName[i] != '.'; ++i)
+      stem[i] = currentFileName[i];
+    showPatternName(stem);
+    drawNeighbourButtons();
+    drawRuleButtons();
+  } else {
+    discardRecoveryCopy(copy);
+  }
+  showCursor();
+  editEnabled = savedEdit;
+}
+
 // What the lower layers hand up: the end after OUT OF MEMORY, the problems
 // and statuses they report (drawn here, never below), the hot keys
 // whose work lies above the input layer and the panel's buttons whose work
@@ -82,7 +111,7 @@ void installShellHandlers() {
   setCtrlHotKey(KEY_R, HotKeyWhen::EditingAndNoRun, randomSoupNextDensity, true);
   setCtrlHotKey(KEY_I, HotKeyWhen::EditingAndNoRun, identifyField);
   setStrokeHandlers(strokeBegins, strokeEnds);
-  platform::setFrameHandler(refreshWindowTitle);
+  platform::setFrameHandler(everyFrame);
   bindPanelButtons();
 }
 
@@ -153,5 +182,6 @@ void startProgram(int argc, char** argv) {
   editEnabled = 1;
   saveScreenArea(&nameStrip, layout::NAME_X1, layout::NAME_Y1, layout::NAME_X2, layout::NAME_Y2);
   platform::setDropHandler(patternDropped);
+  offerRecovery();
   if (argc >= 2 && isPatternArgument(argv[1])) openPatternFromHost(argv[1]);
 }

@@ -98,6 +98,17 @@ int askSaveChanges() {
   return choice == 0 ? SAVE_CHANGES_YES : choice == 1 ? SAVE_CHANGES_NO : SAVE_CHANGES_BACK;
 }
 
+int askRestore() {
+  Dialog d;
+  openDialog(d, layout::RESTORE);
+  int choice;
+  do choice = ask(d);
+  while (choice == PANEL_CANCEL);
+  waitTicks(2);
+  closeDialog(d);
+  return choice == 0 ? 1 : 0;
+}
+
 int confirmUpdate(bool (*save)()) {
   // The save runs once the question is gone, so that a name entry or a DISK
   // PROBLEM screen it brings stands on the editor's screen.

@@ -21,6 +21,10 @@ int confirmOverwrite(const char* name);
 enum : int { SAVE_CHANGES_YES = 0, SAVE_CHANGES_NO = 1, SAVE_CHANGES_BACK = 2 };
 int askSaveChanges();
 
+// "Restore unsaved pattern?" at start: 1 for yes, 0 for no; the right button
+// keeps the question, as in the quit dialog.
+int askRestore();
+
 // The question before another pattern comes: yes runs save (which clears
 // patternModified when it writes the pattern); no and the right button leave
 // everything. 0 when yes was answered and the save did not happen (the caller

@@ -187,7 +187,7 @@ TEST(EditorPictures, RuleDigitsGroundInColour254) {
 }
 
 TEST(DialogLayout, AnswerButtonsLieOnTheirPlanksWhichShowTheirFaces) {
-  const layout::Dialog cases[] = {layout::QUIT, layout::UPDATE, layout::OVERWRITE};
+  const layout::Dialog cases[] = {layout::QUIT, layout::UPDATE, layout::RESTORE, layout::OVERWRITE};
   const Picture yes = picture("yes.img"), no = picture("no.img");
   for (const layout::Dialog& c : cases) {
     SCOPED_TRACE(c.plank);

@@ -52,6 +52,7 @@ void addArtEntries(std::vector<LibEntry>& out, const std::string&) {
   addPicture(out, "no.img", noButton());
   addPicture(out, "wq_plank.img", quitPlank());
   addPicture(out, "update.img", updatePlank());
+  addPicture(out, "restore.img", restorePlank());
   addPicture(out, "ow_plank.img", overwritePlank());
   addPicture(out, "sa_plank.img", saveAsPlank());
   addPicture(out, "youmust.img", lockedNotice());

@@ -92,6 +92,10 @@ Canvas updatePlank() {
   return question(UPDATE, "SAVE CHANGES", {"THE PATTERN HAS CHANGED.", "SAVE IT BEFORE GOING ON?"});
 }
 
+Canvas restorePlank() {
+  return question(RESTORE, "RESTORE", {"RESTORE UNSAVED PATTERN?", "A WINDOW ENDED WITHOUT IT."});
+}
+
 Canvas overwritePlank() {
   Canvas c = plank(191, 86, "OVERWRITE", 31);
   line(c, 19, "THE PATTERN FILE");

@@ -35,6 +35,7 @@ Canvas noButton();
 Canvas workPanel();          // "wk_pnl.img"
 Canvas quitPlank();          // "wq_plank.img"
 Canvas updatePlank();        // "update.img"
+Canvas restorePlank();       // "restore.img"
 Canvas overwritePlank();     // "ow_plank.img"
 Canvas saveAsPlank();        // "sa_plank.img"
 Canvas lockedNotice();       // "youmust.img"

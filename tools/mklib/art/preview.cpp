@@ -191,6 +191,7 @@ std::vector<Screen> composeScreens(const std::vector<LibEntry>& e) {
     out.push_back(s);
   }
   out.push_back(over("update", UPDATE.plank, UPDATE.x, UPDATE.y));
+  out.push_back(over("restore", RESTORE.plank, RESTORE.x, RESTORE.y));
   {
     Screen s = over("overwrite", OVERWRITE.plank, OVERWRITE.x, OVERWRITE.y);
     cellText(s.picture, OVERWRITE_NAME_X, OVERWRITE_NAME_Y, "GOSPER", col::WHITE, col::BLACK);
