@@ -62,6 +62,7 @@ void removeFile(const std::string& path) {
 std::string recoveryCopyName() { return PREFIX + std::to_string(currentProcessId()) + SUFFIX; }
 
 void keepRecoveryCopy() {
+  if (!platform::folderOutlastsProcess()) return;
   if (patternModified == 0) {
     if (written) removeRecoveryCopy();
     return;
@@ -88,6 +89,7 @@ void removeRecoveryCopy() {
 }
 
 std::string findOrphanedCopy() {
+  if (!platform::folderOutlastsProcess()) return "";
   std::error_code error;
   for (std::filesystem::directory_iterator it(".", error), end; !error && it != end;
        it.increment(error)) {

@@ -3,6 +3,7 @@
 // (".colony-recover.PID.lf"), replaced whole each time, removed once the
 // pattern is saved or unmodified and at a normal end. A crash, a kill or a
 // pulled plug leaves it, and the next start in that folder offers it back.
+// Not in a browser (platform::folderOutlastsProcess), whose page asks itself.
 #pragma once
 
 #include <string>

@@ -11,6 +11,7 @@
 #include "files/pattern_files.h"
 #include "platform/core/host_files.h"
 #include "platform/core/host_path.h"
+#include "platform/core/replace_file.h"
 #include "state/report.h"
 #include "state/state.h"
 
@@ -65,6 +66,8 @@ void removeFolderOnSignal(int signal) {
     }
     removeNow(signalFolder);
   }
+  // A save that was being written: its hidden new file goes too.
+  removeTemporaryInProgress();
   std::signal(signal, SIG_DFL);
   std::raise(signal);
 }
@@ -108,8 +111,10 @@ void buildStepNames() {
   for (int i = 0; i < STEP_NAME_COUNT; ++i)
     std::snprintf(stepNames[i], sizeof stepNames[i], "step%d", i);
   // Folders that a run of the program left when it was killed; this run's
-  // own is made on its first step.
+  // own is made on its first step. A hang-up before it still takes the
+  // hidden file of a save in progress.
   removeStalePrivateFolders(FOLDER_PREFIX, folder);
+  removeFolderOnSignals();
 }
 
 // Without a folder the path names no place at all, so every write fails.

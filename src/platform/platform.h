@@ -50,6 +50,9 @@ void latchDisplayStart();
 // Writes the visible frame as a 320x200 RGB PNG. Returns false when the file
 // could not be written.
 bool writeFramePng(const char* path);
+// F12's screenshot: the same PNG, written whole through a hidden new file
+// renamed into place. False with the reason's line (DISK FULL, ...) in *line.
+bool saveFramePng(const char* path, const char** line);
 
 // BIOS video mode services (int 10h, functions 00h, 0Fh, 1Ah).
 int getVideoMode();
@@ -159,6 +162,19 @@ const std::string& windowTitle();
 // place for work that follows the program a few times a second (the title)
 // without a loop of its own. nullptr: nothing is called.
 void setFrameHandler(void (*handler)());
+
+// A file that the backend's own keys could not write (F12's screenshot,
+// Shift+F12's recording): the reason in capitals, as the program's messages
+// name causes, and the file: a line on standard error, and the handler called
+// at the next poll, where it may show a message and wait.
+using HostProblemHandler = void (*)(const char* reason, const char* file);
+void setHostProblemHandler(HostProblemHandler handler);
+void reportHostProblem(const char* reason, const char* file);
+
+// Whether the folder keeps the program's own hidden files as a disk keeps
+// them, for a later run to find (the recovery copy): not in a browser, whose
+// page asks before it is left and whose every run has the same number.
+bool folderOutlastsProcess();
 
 // ------------------------------------------------------------------- process
 // The program's action for a closed window (the same as its F10 key). Until one

@@ -63,6 +63,12 @@ void showReportedProblem(ProblemKind kind, const char* reason, const char*) {
 
 void showReportedStatus(const char* text, const char*) { noteStatus(text); }
 
+// A screenshot or recording that could not be written, as any file is told.
+void showHostProblem(const char* reason, const char* file) {
+  keyPressed = 0;  // the Shift of Shift+F12 is a key press of its own: it does not close the box
+  reportProblem(ProblemKind::Disk, reason, file);
+}
+
 void everyFrame() {
   refreshWindowTitle();
   keepRecoveryCopy();
@@ -95,6 +101,7 @@ void offerRecovery() {
 // lies above the editor.
 void installShellHandlers() {
   setReportHandlers({endOutOfMemory, showReportedProblem, showReportedStatus});
+  platform::setHostProblemHandler(showHostProblem);
   setHotKey(KEY_F1, HotKeyWhen::EditingAndNoRun, showAbout);
   setHotKey(KEY_F2, HotKeyWhen::NoRun, quickSave);
   setHotKey(KEY_F10, HotKeyWhen::Always, leaveProgram);

@@ -2,6 +2,9 @@
 // reaches the program and frames reach the host.
 #include <cstdlib>
 
+#include <cstdio>
+#include <string>
+
 #include "platform/core/backend.h"
 #include "platform/core/events.h"
 #include "platform/platform.h"
@@ -12,6 +15,18 @@ namespace {
 uint64_t lastPresentedFrame = 0;
 int waitDepth = 0;
 void (*frameHandler)() = nullptr;
+
+HostProblemHandler hostProblemHandler = nullptr;
+std::string pendingReason, pendingFile;
+bool problemPending = false;
+
+void deliverHostProblem() {
+  if (!problemPending || !hostProblemHandler) return;
+  problemPending = false;
+  // Taken first: the handler's own polls see nothing pending.
+  const std::string reason = pendingReason, file = pendingFile;
+  hostProblemHandler(reason.c_str(), file.c_str());
+}
 
 void pollOnce(bool idle) {
   const Backend& b = currentBackend();
@@ -29,6 +44,7 @@ void pollOnce(bool idle) {
   int interruptedWaits = waitDepth;
   waitDepth = 0;
   deliverHostEvents();
+  deliverHostProblem();
   waitDepth = interruptedWaits;
 }
 
@@ -60,6 +76,17 @@ uint64_t tickStartMicros(uint32_t tick) {
 void poll() { pollOnce(waitDepth == 0); }
 
 void setFrameHandler(void (*handler)()) { frameHandler = handler; }
+
+void setHostProblemHandler(HostProblemHandler handler) { hostProblemHandler = handler; }
+
+void reportHostProblem(const char* reason, const char* file) {
+  // The terminal hears of it too: at the program's end no poll shows it.
+  std::fprintf(stderr, "colony: %s: %s\n", file, reason);
+  if (!hostProblemHandler) return;
+  pendingReason = reason;
+  pendingFile = file;
+  problemPending = true;
+}
 
 void waitUntil(uint64_t deadlineMicros) {
   ++waitDepth;

@@ -1,6 +1,7 @@
 #include "platform/core/host_files.h"
 
 #include "platform/core/host_path.h"
+#include "platform/platform.h"
 
 #ifdef _WIN32
 #include <windows.h>
@@ -223,3 +224,11 @@ void unlockFolder(int lock) {
   if (lock >= 0) ::close(lock);  // closing lets the lock go
 }
 #endif
+
+bool platform::folderOutlastsProcess() {
+#ifdef __EMSCRIPTEN__
+  return false;
+#else
+  return true;
+#endif
+}

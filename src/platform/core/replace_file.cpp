@@ -170,6 +170,8 @@ int replaceFile(const char* name, const uint8_t* bytes, size_t size, bool durabl
     fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd < 0 && errno != EEXIST) break;
   }
+  // Until it is renamed or removed, a signal that ends the process takes it too.
+  if (fd >= 0) noteTemporaryInProgress(temporary.c_str());
   if (fd < 0) {
     int e = errno;
     if (e == EACCES || e == EPERM) {
@@ -204,13 +206,14 @@ int replaceFile(const char* name, const uint8_t* bytes, size_t size, bool durabl
   }
   if (!written) {
     ::unlink(temporary.c_str());
+    noteTemporaryInProgress(nullptr);
     return fail(kindOfWriteError(e), withError(step, e));
   }
-  if (::rename(temporary.c_str(), target.c_str()) != 0) {
-    e = errno;
-    ::unlink(temporary.c_str());
-    return fail(kindOfWriteError(e), withError("rename", e));
-  }
+  const bool renamed = ::rename(temporary.c_str(), target.c_str()) == 0;
+  if (!renamed) e = errno;
+  if (!renamed) ::unlink(temporary.c_str());
+  noteTemporaryInProgress(nullptr);
+  if (!renamed) return fail(kindOfWriteError(e), withError("rename", e));
   if (durable) flushFolder(folder.empty() ? "." : folder);
   return 1;
 }

@@ -40,3 +40,9 @@ long temporaryNameWriter(const char* entry);
 // Removes the temporary files of this user in the folder whose writer (the
 // PID in the name) no longer runs; the count removed.
 int removeStaleTemporaries(const std::string& folder);
+
+// The hidden new file of a write in progress, for a signal handler to remove
+// (async-signal-safe; nothing when no write is in progress). The writer
+// notes it while it exists.
+void removeTemporaryInProgress();
+void noteTemporaryInProgress(const char* path);  // nullptr: none

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/core/backend.h"
+#include "platform/core/replace_file.h"
 #include "platform/platform.h"
 
 namespace platform {
@@ -100,6 +101,30 @@ bool writeFramePng(const char* path) {
   image.height = SCREEN_HEIGHT;
   image.format = PNG_FORMAT_RGB;
   return png_image_write_to_file(&image, path, 0, rgb.data(), SCREEN_WIDTH * 3, nullptr) != 0;
+}
+
+bool saveFramePng(const char* path, const char** line) {
+  std::vector<uint8_t> rgb(static_cast<size_t>(SCREEN_WIDTH) * SCREEN_HEIGHT * 3);
+  composeFrame(rgb.data());
+  png_image image;
+  std::memset(&image, 0, sizeof image);
+  image.version = PNG_IMAGE_VERSION;
+  image.width = SCREEN_WIDTH;
+  image.height = SCREEN_HEIGHT;
+  image.format = PNG_FORMAT_RGB;
+  png_alloc_size_t size = 0;
+  *line = "CANNOT WRITE FILE";
+  if (!png_image_write_to_memory(&image, nullptr, &size, 0, rgb.data(), SCREEN_WIDTH * 3, nullptr))
+    return false;
+  std::vector<uint8_t> png(size);
+  if (!png_image_write_to_memory(&image, png.data(), &size, 0, rgb.data(), SCREEN_WIDTH * 3,
+                                 nullptr))
+    return false;
+  WriteProblem problem = WriteProblem::None;
+  if (replaceFile(path, png.data(), size, true, nullptr, &problem)) return true;
+  if (problem == WriteProblem::DiskFull) *line = "DISK FULL";
+  else if (problem == WriteProblem::FolderReadOnly) *line = "FOLDER IS READ-ONLY";
+  return false;
 }
 
 uint16_t latchedDisplayStart() { return scannedStart; }

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <vector>
 
+#include "platform/core/replace_file.h"
 #include "platform/gif/gif_writer.h"
 #include "platform/platform.h"
 
@@ -26,6 +27,7 @@ struct Frame {
 
 struct Recording {
   GifWriter* writer = nullptr;
+  std::vector<uint8_t> bytes;  // the GIF so far: it reaches the disk whole when it ends
   std::string path;
   uint64_t started = 0;
   uint64_t heldSince = 0;     // when the held frame came on screen
@@ -60,6 +62,26 @@ void writeHeld(uint64_t until) {
   ++rec.frames;
 }
 
+// The first of colony-000.gif to colony-999.gif that is free, or "".
+std::string freeName() {
+  char name[32];
+  for (int n = 0; n < 1000; ++n) {
+    std::snprintf(name, sizeof name, "colony-%03d.gif", n);
+    struct stat st;
+    if (stat(name, &st) != 0) return name;
+  }
+  return "";
+}
+
+const char* lineFor(WriteProblem problem) {
+  switch (problem) {
+    case WriteProblem::DiskFull: return "DISK FULL";
+    case WriteProblem::FolderReadOnly: return "FOLDER IS READ-ONLY";
+    case WriteProblem::FileWriteProtected: return "FILE IS WRITE-PROTECTED";
+    default: return "CANNOT WRITE FILE";
+  }
+}
+
 }  // namespace
 
 bool screenRecording() { return rec.writer != nullptr; }
@@ -70,26 +92,22 @@ void toggleScreenRecording() {
     stopScreenRecording();
     return;
   }
-  char name[32];
-  for (int n = 0; n < 1000; ++n) {
-    std::snprintf(name, sizeof name, "colony-%03d.gif", n);
-    struct stat st;
-    if (stat(name, &st) == 0) continue;
-    GifWriter* writer = gifCreate(name, SCREEN_WIDTH, SCREEN_HEIGHT);
-    if (writer == nullptr) {
-      std::fprintf(stderr, "colony: cannot write %s\n", name);
-      return;
-    }
-    rec.writer = writer;
-    rec.path = name;
-    rec.started = rec.heldSince = nowMicros();
-    rec.writtenCentis = 0;
-    rec.haveWritten = false;
-    rec.frames = 0;
-    composeFrameIndices(rec.held.pixels.data(), rec.held.colours);
+  rec.path = freeName();
+  if (rec.path.empty()) {
+    reportHostProblem("NO FREE RECORDING NAME", "colony-999.gif");
     return;
   }
-  std::fprintf(stderr, "colony: colony-000.gif to colony-999.gif all exist; no recording\n");
+  rec.bytes.clear();
+  rec.writer = gifCreateInMemory(&rec.bytes, SCREEN_WIDTH, SCREEN_HEIGHT);
+  if (rec.writer == nullptr) {
+    reportHostProblem("CANNOT WRITE FILE", rec.path.c_str());
+    return;
+  }
+  rec.started = rec.heldSince = nowMicros();
+  rec.writtenCentis = 0;
+  rec.haveWritten = false;
+  rec.frames = 0;
+  composeFrameIndices(rec.held.pixels.data(), rec.held.colours);
 }
 
 void recordScreenFrame() {
@@ -111,9 +129,19 @@ void stopScreenRecording() {
   if (!screenRecording()) return;
   const uint64_t end = std::min(nowMicros(), rec.started + RECORDING_LIMIT_MICROS);
   writeHeld(std::max(end, rec.heldSince + MIN_FRAME_MICROS));
-  if (!gifClose(rec.writer))
-    std::fprintf(stderr, "colony: %s could not be written\n", rec.path.c_str());
+  const bool encoded = gifClose(rec.writer);
   rec.writer = nullptr;
+  // Its name is taken now: one that came meanwhile is not written over.
+  const std::string name = freeName();
+  if (!name.empty()) rec.path = name;
+  WriteProblem problem = WriteProblem::None;
+  if (!encoded) reportHostProblem("CANNOT WRITE FILE", rec.path.c_str());
+  else if (name.empty()) reportHostProblem("NO FREE RECORDING NAME", rec.path.c_str());
+  else if (!replaceFile(rec.path.c_str(), rec.bytes.data(), rec.bytes.size(), true, nullptr,
+                        &problem))
+    reportHostProblem(lineFor(problem), rec.path.c_str());
+  rec.bytes.clear();
+  rec.bytes.shrink_to_fit();
 }
 
 }  // namespace platform

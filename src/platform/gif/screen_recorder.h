@@ -12,8 +12,11 @@ namespace platform {
 
 inline constexpr uint64_t RECORDING_LIMIT_MICROS = 60000000;
 
-// Starts or stops; a start takes the first free name colony-000.gif to
-// colony-999.gif in the current directory. Messages go to stderr.
+// Starts or stops. The recording is kept in memory and written whole when it
+// ends, under the first free name colony-000.gif to colony-999.gif in the
+// current directory, through a hidden new file renamed into place: a signal
+// or a full disk never leaves a broken GIF. A recording that cannot be
+// written is told through reportHostProblem.
 void toggleScreenRecording();
 bool screenRecording();
 // The file being (or last) recorded.

@@ -3,6 +3,7 @@
 // next frame or the next input, and polls that never spin.
 #include <algorithm>
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 
@@ -32,6 +33,19 @@ void shutdown(int) {
   reportAudioStats();
   closeWindow();
   SDL_Quit();
+}
+
+// SDL turns a termination into the window's close, which ends the program
+// through its quit path (a recording written whole, the step files gone); a
+// hang-up (the terminal closed) does the same.
+void hangUpAsTermination() {
+#ifdef SIGHUP
+  struct sigaction term {
+  }, hangUp{};
+  if (sigaction(SIGTERM, nullptr, &term) != 0 || sigaction(SIGHUP, nullptr, &hangUp) != 0) return;
+  if (hangUp.sa_handler == SIG_DFL && term.sa_handler != SIG_DFL && term.sa_handler != SIG_IGN)
+    sigaction(SIGHUP, &term, nullptr);
+#endif
 }
 
 // With no display server answering, SDL settles on a driver that draws
@@ -103,6 +117,7 @@ int runWindowed(int argc, char** argv, ProgramMain program) {
     return 1;
   }
   adlib::setCardPresent(openAudio());
+  hangUpAsTermination();
   running = true;
   setBackend(&windowBackend);
   int status = program(argc, argv);

@@ -257,10 +257,11 @@ void saveScreenshot() {
     std::snprintf(name, sizeof name, "colony-%03d.png", n);
     struct stat st;
     if (stat(name, &st) == 0) continue;
-    if (!writeFramePng(name)) std::fprintf(stderr, "colony: cannot write %s\n", name);
+    const char* line = nullptr;
+    if (!saveFramePng(name, &line)) reportHostProblem(line, name);
     return;
   }
-  std::fprintf(stderr, "colony: colony-000.png to colony-999.png all exist; no screenshot\n");
+  reportHostProblem("NO FREE SCREENSHOT NAME", "colony-999.png");
 }
 
 void toggleRecording() {
