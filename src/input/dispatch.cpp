@@ -59,10 +59,6 @@ void (*strokeBegins)() = nullptr;
 void (*strokeEnds)() = nullptr;
 // A stroke has edited a cell and not yet ended with the release.
 bool strokeEditing = false;
-// The held button's press came while editing was on. A press that answered a
-// message, a notice or a dialog (editing off) paints nothing, even once the
-// editor is back before the button comes up.
-bool strokeOnField = false;
 
 bool isUpperHotKey(int key) { return key == KEY_F1 || key == KEY_F2 || key == KEY_F10; }
 
@@ -125,7 +121,6 @@ void handlePress(const InputState* state) {
   leftPressPending = 0;
   clickPending = 1;
   newStroke = 1;
-  strokeOnField = editEnabled != 0;
   if (pressResponder && !covered(state->x, state->y)) pressResponder();
   leftHeld = 1;
 }
@@ -171,7 +166,7 @@ void uncoverScreenArea() {
 void resetDispatcher() {
   leftPressPending = leftHeld = clickPending = rightReleased = keyPressed = newStroke = 0;
   coverCount = 0;
-  strokeEditing = strokeOnField = false;
+  strokeEditing = false;
   for (int i = 0; i < 3; ++i) lastCellCol[i] = lastCellRow[i] = -1;
 }
 
@@ -196,8 +191,7 @@ void dispatchInputEvent(int mask, InputState* state) {
 
   if (mask & EV_KEY) handleKey(state->key);
   if (leftPressPending) handlePress(state);
-  if (leftHeld && strokeOnField && editEnabled && inFieldArea(state->x, state->y))
-    editCellAt(state);
+  if (leftHeld && editEnabled && inFieldArea(state->x, state->y)) editCellAt(state);
   if (mask == EV_MOVE) {
     pointerX = state->x;
     pointerY = state->y;
@@ -256,6 +250,8 @@ void waitForKeyOrClick() {
   editEnabled = 0;
   if (inputActive) {
     while (!takeAnyInput() && musicStillPlaying()) platform::poll();
+    // The click that closed it ends here, released: it never reaches the field.
+    while (leftHeld && inputActive) platform::poll();
   } else {
     platform::biosReadKey();
   }

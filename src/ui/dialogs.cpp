@@ -6,7 +6,9 @@
 #include "gfx/font.h"
 #include "gfx/layout.h"
 #include "input/cursor.h"
+#include "input/dispatch.h"
 #include "input/ticks.h"
+#include "platform/platform.h"
 #include "state/state.h"
 #include "ui/glyph_text.h"
 #include "ui/panel.h"
@@ -54,6 +56,8 @@ int ask(Dialog& d) {
   do choice = pollPanel(d.answers, 2);
   while (choice != 0 && choice != 1 && choice != PANEL_CANCEL);
   if (choice != PANEL_CANCEL) drawButtonUp(&d.answers[choice]);
+  // The answering click ends here, released: it never reaches the field.
+  while (leftHeld && inputActive) platform::poll();
   editEnabled = savedEdit;
   return choice;
 }
