@@ -281,8 +281,44 @@ def main():
                               b'MAP' + b'A' * 86, b'MAP' + b'/' * 86, b'B/S', b'B012345678/S012345678']):
         c.put('rule_text', 'rule-%02d' % k, text)
 
+    text_and_open_seeds(c, build)
+
     for harness, n in sorted(c.count.items()):
         print('%-12s %3d seeds' % (harness, n))
+
+
+def text_and_open_seeds(c, build):
+    """The text-pattern reader (a byte for how the text came: 0 the clipboard,
+    1 an RLE file, 2 a plaintext file) and the opening of a file by name (a
+    byte for the name's extension, in open_file.cpp's order)."""
+    glider_rle = b'#N Glider\nx = 3, y = 3, rule = B3/S23\nbo$2bo$3o!\n'
+    glider_cells = b'!Name: Glider\n.O.\n..O\nOOO\n'
+    texts = [('clip-rle', 0, glider_rle), ('clip-cells', 0, b'OO\nOO\n'), ('clip-words', 0, b'hello\n'),
+             ('clip-dead', 0, b'...\n...\n'), ('rle', 1, glider_rle), ('rle-bom', 1, b'\xef\xbb\xbf' + glider_rle),
+             ('rle-multi', 1, b'x = 2, y = 1, rule = B3/S23\npAo!\n'), ('rle-torus', 1, b'x = 3, y = 1, rule = B3/S23:T256,162\n3o!\n'),
+             ('rle-names', 1, b'#C a\n#N b\n#C c\n#N d\n' + glider_rle), ('rle-hex', 1, b'x = 1, y = 1, rule = B2/S34H\no!\n'),
+             ('rle-tall', 1, b'x = 1, y = 200\n' + b'o$' * 199 + b'o!\n'), ('cells', 2, glider_cells),
+             ('cells-bom', 2, b'\xef\xbb\xbf' + glider_cells), ('cells-empty', 2, b'!only a comment\n'),
+             ('cells-lines', 2, b'\n' * 300 + b'O\n')]
+    for name, kind, text in texts:
+        c.put('text_pattern', name, bytes([kind]) + text)
+    extensions = ['.lf', '.rle', '.cells', '.RLE', '.LF', '.mc', '.lif', '.rle.gz', '.txt', '']
+    lftool = os.path.join(build, 'lftool')
+    with tempfile.TemporaryDirectory() as tmp:
+        source = os.path.join(tmp, 'g.rle')
+        with open(source, 'wb') as f:
+            f.write(glider_rle)
+        lf = os.path.join(tmp, 'g.lf')
+        subprocess.run([lftool, 'from-rle', source, '-o', lf], check=True, capture_output=True)
+        glider_lf = open(lf, 'rb').read()
+    import gzip
+    files = [('lf', '.lf', glider_lf), ('lf-short', '.lf', glider_lf[:200]), ('lf-long', '.lf', glider_lf + bytes(6000)),
+             ('rle', '.rle', glider_rle), ('rle-empty', '.rle', b''), ('rle-comments', '.RLE', b'#C only\n'),
+             ('cells', '.cells', glider_cells), ('mc', '.mc', b'[M2] (golly 2.0)\n#R B3/S23\n$$$.*$$..*$.***$$$$\n'),
+             ('lif', '.lif', b'#Life 1.06\n0 -1\n1 0\n-1 1\n0 1\n1 1\n'), ('gz', '.rle.gz', gzip.compress(glider_rle, mtime=0)),
+             ('txt', '.txt', glider_rle), ('no-extension', '', glider_rle), ('lf-as-rle', '.rle', glider_lf)]
+    for name, extension, data in files:
+        c.put('open_file', name, bytes([extensions.index(extension)]) + data)
 
 
 if __name__ == '__main__':

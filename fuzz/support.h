@@ -45,6 +45,9 @@ void startProgramForFuzzing();
 // A path under which the bytes can be opened as a file (a second file in
 // memory, apart from the archive's).
 const char* bytesAsFile(const uint8_t* data, size_t size);
+// The bytes as a real file named "IN" + extension in a folder of the
+// harness's own, for readers that go by the name; its path.
+const char* bytesAsNamedFile(const char* extension, const uint8_t* data, size_t size);
 
 // Bytes past the end of a destination that a reader must not touch.
 inline constexpr size_t GUARD_BYTES = 64;

@@ -1,6 +1,6 @@
 // The song hand-over: any MUS song and SND bank given to the renderer, then a
-// bounded number of samples played, once to its end, once more after a rewind
-// and once with looping on.
+// bounded number of samples played, once to its end (and on into its ring-out),
+// once more after a rewind and once with looping on.
 #include <algorithm>
 #include <memory>
 #include <vector>
@@ -17,10 +17,6 @@ constexpr int CHUNKS = 8;
 struct SongCloser {
   void operator()(AdlibSong* s) const { adlibClose(s); }
 };
-
-bool silent(const std::vector<int16_t>& samples) {
-  return std::all_of(samples.begin(), samples.end(), [](int16_t v) { return v == 0; });
-}
 
 }  // namespace
 
@@ -40,10 +36,10 @@ int fuzzMusic(const uint8_t* data, size_t size) {
   bool ended = false;
   for (int k = 0; k < CHUNKS && !ended; ++k) ended = !adlibRender(s.get(), samples.data(), CHUNK);
   if (ended) {
-    // An ended song stays ended, and plays silence.
-    std::fill(samples.begin(), samples.end(), int16_t{1});
-    FUZZ_CHECK(!adlibRender(s.get(), samples.data(), CHUNK));
-    FUZZ_CHECK(silent(samples));
+    // An ended song stays ended. What it plays then is its voices ringing out
+    // from where the song left them (a note still held sounds on), so the
+    // samples are whatever the chip makes, not silence.
+    for (int k = 0; k < CHUNKS; ++k) FUZZ_CHECK(!adlibRender(s.get(), samples.data(), CHUNK));
   }
 
   adlibRewind(s.get());

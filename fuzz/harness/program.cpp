@@ -2,6 +2,8 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <string>
 #include <vector>
 
 #include "editor/rule_panel.h"
@@ -13,8 +15,10 @@
 #include "platform/platform.h"
 #include "res/library.h"
 #include "shell/program_state.h"
+#include "state/report.h"
 #include "state/state.h"
 #include "support.h"
+#include "ui/messages.h"
 
 namespace {
 
@@ -57,6 +61,11 @@ void startProgramForFuzzing() {
     resetProgramState();
     allocateScreenBlock();
     bindNeighbourButtons();
+    // Problems on their message screens, as the program shows them.
+    setReportHandlers(
+        {nullptr,
+         [](ProblemKind kind, const char* reason, const char*) { showProblem(kind, reason); },
+         nullptr});
   }
   // Other harnesses open archives of their own; the description window's
   // picture is put back for every input.
@@ -77,4 +86,16 @@ const char* bytesAsFile(const uint8_t* data, size_t size) {
   }
   std::snprintf(path, sizeof path, "/proc/self/fd/%d", fd);
   return path;
+}
+
+const char* bytesAsNamedFile(const char* extension, const uint8_t* data, size_t size) {
+  static char folder[] = "/tmp/colony-fuzz-open-XXXXXX";
+  static const char* made = mkdtemp(folder);
+  static std::string path;
+  if (!made) return nullptr;
+  path = std::string(made) + "/IN" + extension;
+  std::FILE* file = std::fopen(path.c_str(), "wb");
+  if (!file) return nullptr;
+  const bool written = std::fwrite(data, 1, size, file) == size;
+  return std::fclose(file) == 0 && written ? path.c_str() : nullptr;
 }

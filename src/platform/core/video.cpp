@@ -91,33 +91,39 @@ void composeFrame(uint8_t* rgb) {
   }
 }
 
-bool writeFramePng(const char* path) {
-  std::vector<uint8_t> rgb(static_cast<size_t>(SCREEN_WIDTH) * SCREEN_HEIGHT * 3);
-  composeFrame(rgb.data());
+namespace {
+
+// The visible frame's RGB pixels and the description libpng writes them by.
+struct FrameImage {
+  std::vector<uint8_t> rgb =
+      std::vector<uint8_t>(static_cast<size_t>(SCREEN_WIDTH) * SCREEN_HEIGHT * 3);
   png_image image;
-  std::memset(&image, 0, sizeof image);
-  image.version = PNG_IMAGE_VERSION;
-  image.width = SCREEN_WIDTH;
-  image.height = SCREEN_HEIGHT;
-  image.format = PNG_FORMAT_RGB;
-  return png_image_write_to_file(&image, path, 0, rgb.data(), SCREEN_WIDTH * 3, nullptr) != 0;
+  FrameImage() {
+    composeFrame(rgb.data());
+    std::memset(&image, 0, sizeof image);
+    image.version = PNG_IMAGE_VERSION;
+    image.width = SCREEN_WIDTH;
+    image.height = SCREEN_HEIGHT;
+    image.format = PNG_FORMAT_RGB;
+  }
+};
+
+}  // namespace
+
+bool writeFramePng(const char* path) {
+  FrameImage f;
+  return png_image_write_to_file(&f.image, path, 0, f.rgb.data(), SCREEN_WIDTH * 3, nullptr) != 0;
 }
 
 bool saveFramePng(const char* path, const char** line) {
-  std::vector<uint8_t> rgb(static_cast<size_t>(SCREEN_WIDTH) * SCREEN_HEIGHT * 3);
-  composeFrame(rgb.data());
-  png_image image;
-  std::memset(&image, 0, sizeof image);
-  image.version = PNG_IMAGE_VERSION;
-  image.width = SCREEN_WIDTH;
-  image.height = SCREEN_HEIGHT;
-  image.format = PNG_FORMAT_RGB;
+  FrameImage f;
   png_alloc_size_t size = 0;
   *line = "CANNOT WRITE FILE";
-  if (!png_image_write_to_memory(&image, nullptr, &size, 0, rgb.data(), SCREEN_WIDTH * 3, nullptr))
+  if (!png_image_write_to_memory(&f.image, nullptr, &size, 0, f.rgb.data(), SCREEN_WIDTH * 3,
+                                 nullptr))
     return false;
   std::vector<uint8_t> png(size);
-  if (!png_image_write_to_memory(&image, png.data(), &size, 0, rgb.data(), SCREEN_WIDTH * 3,
+  if (!png_image_write_to_memory(&f.image, png.data(), &size, 0, f.rgb.data(), SCREEN_WIDTH * 3,
                                  nullptr))
     return false;
   WriteProblem problem = WriteProblem::None;
