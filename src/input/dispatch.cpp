@@ -89,6 +89,9 @@ void handleKey(int key) {
     return;
   }
   if (const HotKey* hotKey = ctrlHotKey(key)) {
+    // The Ctrl held for a combination belongs to it: left pending, it would end
+    // the next message at once (a save's DISK PROBLEM after Ctrl+R, say).
+    keyPressed = 0;
     runHotKey(*hotKey);
     return;
   }
@@ -201,7 +204,7 @@ void dispatchInputEvent(int mask, InputState* state) {
 
 int editCellAt(InputState* state) {
   int size = fieldSize >= LargeCells && fieldSize <= SmallCells ? int{fieldSize} : int{LargeCells};
-  int z = size == LargeCells ? 4 : size == MediumCells ? 2 : 1;
+  const int z = FIELD_SIZES[size].pitch;
   patternModified = 1;
   stableState = 0;
   int c = (state->x - layout::FIELD_X1) / z;

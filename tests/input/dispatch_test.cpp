@@ -312,8 +312,10 @@ TEST_F(DispatchTest, CtrlKeysActWithShiftAsHeldAndAsAllowed) {
       {{0xB6, 0x9D}, KEY_Z, 1, 2, 1, 1},  // both let go: a key like any other
   };
   for (const Step& s : steps) {
-    for (uint8_t b : s.modifierBytes) keyboardInterruptHandler(b);
+    // The modifiers' own presses count: a combination leaves no key for the
+    // next message to take.
     keyPressed = 0;
+    for (uint8_t b : s.modifierBytes) keyboardInterruptHandler(b);
     key(static_cast<uint8_t>(s.key));
     EXPECT_EQ(undoCount, s.undo) << s.key;
     EXPECT_EQ(redoCount, s.redo) << s.key;
