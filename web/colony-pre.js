@@ -270,7 +270,9 @@ Module['onRuntimeInitialized'] = function () {
     if (b) colonyChanged(b);
     return result;
   };
+  // A tab that loses the focus stores what it changed, for the one that gains it.
   window.addEventListener('focus', colonyRefresh);
+  window.addEventListener('blur', colonyFlush);
   document.addEventListener('visibilitychange', function () {
     if (document.visibilityState === 'visible') colonyRefresh();
     else colonyFlush();

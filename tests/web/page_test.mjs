@@ -28,6 +28,13 @@ const url = `${base}colony.html`;
 const { browser, close: closeBrowser } = await launchChromium(chromium);
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 let other = null;  // a second tab on the same profile
+// The user goes from one tab to the other: the one left stores its changes
+// (as its blur does, which headless Chromium need not send), the other gains
+// the focus.
+async function switchTabs(from, to) {
+  await from.evaluate(() => Module.storePlayFolder());
+  await to.bringToFront();
+}
 
 // CPU time of the browser and every process under it, and of the page's own
 // renderer (the one process with an audio output thread), in hundredths of a second.
@@ -232,7 +239,7 @@ try {
     await other.goto(url);
     await other.waitForSelector('#start:not([hidden])', { timeout: 60000 });
     await other.evaluate(() => Module.writePlayFile('TABB.rle', new TextEncoder().encode('x = 3, y = 1, rule = B3/S23\n3o!\n')));
-    await page.bringToFront();
+    await switchTabs(other, page);
 
     for (const [x, y] of conwayRule) await click(x, y);
     for (const [c, r] of glider) await click(places.FIELD_X1 + places.LARGE_CELL_PIXELS * c + 1,
@@ -290,22 +297,22 @@ try {
     const lacks = (p, name) => p.waitForFunction((n) => !Module.playFiles().includes(n), { timeout: 10000 }, name)
       .then(() => true, () => false);
     if (!(await lists(page, 'TABB.rle'))) fail('the first tab does not list TABB.rle, stored by the second');
-    await other.bringToFront();
+    await switchTabs(page, other);
     if (!(await lists(other, 'WEBGLIDE.lf'))) fail('the second tab does not list WEBGLIDE.lf, saved in the first');
     for (const name of ['TABB.rle', 'ACORN.lf']) {
       await other.select('#download', name);
       await other.click('#delete');
     }
     if (!(await lacks(other, 'ACORN.lf'))) fail('Delete left ACORN.lf in the play folder');
-    await page.bringToFront();
+    await switchTabs(other, page);
     if (!(await lacks(page, 'TABB.rle'))) fail('the first tab still lists TABB.rle, deleted in the second');
-    await other.bringToFront();
+    await switchTabs(page, other);
     const acorn = await other.evaluate(() => Module.readPlayFile !== undefined && Module.playFiles().includes('ACORN.lf'));
     await other.click('#samples');
     if (acorn || !(await lists(other, 'ACORN.lf')) ||
         !(await other.$eval('#status', (e) => e.textContent)).includes('Put back 1 sample: ACORN.lf'))
       fail(`Samples: the bar says "${await other.$eval('#status', (e) => e.textContent)}"`);
-    await page.bringToFront();
+    await switchTabs(other, page);
     if (!(await lists(page, 'ACORN.lf'))) fail('the first tab does not list ACORN.lf, put back in the second');
     const back = Buffer.from(await page.evaluate(() => Array.from(Module.readPlayFile('ACORN.lf'))));
     if (!back.equals(fs.readFileSync(path.join(refDir, 'samples', 'ACORN.lf')))) fail('ACORN.lf put back is not the sample');
