@@ -37,14 +37,20 @@ void shutdown(int) {
 
 // SDL turns a termination into the window's close, which ends the program
 // through its quit path (a recording written whole, the step files gone); a
-// hang-up (the terminal closed) does the same.
+// hang-up (the terminal closed) is passed on as a termination, since SDL's
+// handler acts on that one alone. A hang-up that is ignored (nohup) stays so.
+#ifdef SIGHUP
+void terminateOnHangUp(int) { std::raise(SIGTERM); }
+#endif
+
 void hangUpAsTermination() {
 #ifdef SIGHUP
-  struct sigaction term {
-  }, hangUp{};
-  if (sigaction(SIGTERM, nullptr, &term) != 0 || sigaction(SIGHUP, nullptr, &hangUp) != 0) return;
-  if (hangUp.sa_handler == SIG_DFL && term.sa_handler != SIG_DFL && term.sa_handler != SIG_IGN)
-    sigaction(SIGHUP, &term, nullptr);
+  struct sigaction hangUp {};
+  if (sigaction(SIGHUP, nullptr, &hangUp) != 0 || hangUp.sa_handler != SIG_DFL) return;
+  struct sigaction action {};
+  action.sa_handler = terminateOnHangUp;
+  sigemptyset(&action.sa_mask);
+  sigaction(SIGHUP, &action, nullptr);
 #endif
 }
 
