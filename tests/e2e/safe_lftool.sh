@@ -9,7 +9,7 @@
 # line (#N) after four comment lines still heads the description. A write
 # past the file size limit ends in status 1 with nothing written, not in the
 # signal; a file without a write bit is refused to root too; gif writes to
-# standard output as well.
+# standard output as well; a .lf longer than any pattern file is refused.
 set -uo pipefail
 source "$(dirname "$0")/common.bash"
 e2e_begin "$@"
@@ -141,6 +141,10 @@ cases = [
                     check("write-protected" in r.err, "says why: %r" % r.err),
                     check(r.read("RO.lf") == b"keep", "and the file is as it was"), check(not hidden(r), "no leftovers")),
          setup=lambda f: (write(os.path.join(f, "RO.lf"), b"keep"), os.chmod(os.path.join(f, "RO.lf"), 0o444))),
+    case("longer-than-any", ["info", "LONG.lf"],
+         lambda r: (status(r, 2, "a .lf longer than any"), check("longer than any pattern file" in r.err,
+                                                               "is refused: %r" % r.err)),
+         setup=lambda f: write(os.path.join(f, "LONG.lf"), glider + bytes(6000))),
     case("stdout-gif", ["gif", "G.lf", "3", "-o", "-"],
          lambda r: (status(r, 0, "gif -o -"), check(r.out_bytes[:6] == b"GIF89a", "the GIF on standard output"),
                     check(r.listing() == ["G.lf", "g.rle"], "and no file: %r" % r.listing()))),

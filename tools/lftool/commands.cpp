@@ -177,6 +177,13 @@ bool loadLf(const std::string& path, LfPattern* pattern) {
   const PatternFileKind kind = kindOfName(path);
   const auto* data = reinterpret_cast<const uint8_t*>(bytes.data());
   if (kind == PatternFileKind::Lf) {
+    // As in the editor: a file longer than the whole grid with its trailer is no pattern file.
+    const size_t largest = lfFileBytes(SmallCells, true);
+    if (bytes.size() > largest) {
+      refuse(path, "file is " + std::to_string(bytes.size()) +
+                       " bytes, longer than any pattern file (" + std::to_string(largest) + ")");
+      return false;
+    }
     if (decodeLf(data, bytes.size(), pattern, &reason)) return true;
     refuse(path, reason);
     return false;
