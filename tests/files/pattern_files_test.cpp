@@ -17,6 +17,7 @@
 #include "files/step_history.h"
 #include "files_fixture.h"
 #include "life/lf_codec.h"
+#include "platform/core/replace_file.h"
 #include "res/library.h"
 #include "shell/dump.h"
 
@@ -394,6 +395,20 @@ TEST_F(StepFolderTest, AHangUpTakesTheFolderWithIt) {
   std::getline(in, endedFolder);
   ASSERT_FALSE(endedFolder.empty());
   EXPECT_FALSE(std::filesystem::exists(endedFolder)) << endedFolder;
+}
+
+// A hang-up while a save is being written: before any step, the hidden new
+// file goes with the process.
+void hangUpDuringASave() {
+  buildStepNames();
+  std::ofstream(".GLIDER.lf.1-1.tmp") << "half";
+  noteTemporaryInProgress(".GLIDER.lf.1-1.tmp");
+  std::raise(SIGHUP);
+}
+
+TEST_F(StepFolderTest, AHangUpTakesASavesHiddenFileWithIt) {
+  EXPECT_EXIT(hangUpDuringASave(), ::testing::KilledBySignal(SIGHUP), "");
+  EXPECT_FALSE(std::filesystem::exists(".GLIDER.lf.1-1.tmp"));
 }
 
 }  // namespace
