@@ -1,15 +1,18 @@
 #!/usr/bin/env python3
-"""Colony's speed figures beside bgolly's (scripts/bench.sh builds and calls this).
+"""Colony's speed figures beside Golly's (scripts/bench.sh builds and calls this).
 
 python3 scripts/bench.py BUILD_DIR
 
 Prints, for a 35 % soup under Conway's rule on each field's torus: the step
-kernel's cell updates per second (Google Benchmark, best of its repetitions),
-the rate a run reaches in the program (colony-headless --real-time, which runs
-the window's run loop and pacing on the real clock), lftool step for 100 000
-generations, and how many virtual seconds the headless runner plays per real
-second with its silent chip and with the emulated one. bgolly runs the same
-soup on the same torus; the ratios are Colony's rate over bgolly's.
+kernel's cell updates per second on each kernel (Google Benchmark, best of its
+repetitions); the step's generations per second against bgolly's HashLife over
+generations 50,000 to 500,000 of the same soup on the same torus (HashLife
+timed as the difference between the two runs, so that its start-up does not
+count); the rate a run reaches in the program (colony-headless --real-time,
+which runs the window's run loop and pacing on the real clock), printed as the
+README's table, against the step's; how long lftool step takes (it skips the
+cycles of a field that repeats); and how many virtual seconds the headless
+runner plays per real second with its silent chip and with the emulated one.
 """
 import json
 import os
@@ -24,8 +27,9 @@ import time
 BUILD = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else "build")
 SIZES = {"L": (64, 40), "M": (128, 81), "S": (256, 162)}
 SIZE_INDEX = {"L": 0, "M": 1, "S": 2}
-LFTOOL_GENERATIONS = 100000
-BGOLLY_GENERATIONS = 2000  # bgolly takes about 2 ms a generation on a bounded torus
+# bgolly runs the soup this many generations and this many more; its rate is
+# that of the difference (some 25 us a generation of the small field's torus).
+SHORT_RUN, LONG_RUN = 50000, 500000
 
 
 def soup_rle(width, height, seed=1, density=0.35):
@@ -51,13 +55,45 @@ def timed(cmd, **kw):
     return time.perf_counter() - start
 
 
-def bgolly_rate(rle_path):
-    """bgolly's best generations per second over its two algorithms."""
-    best = 0.0
-    for algo in ("QuickLife", "HashLife"):
-        seconds = timed(["bgolly", "-a", algo, "-q", "-q", "-m", str(BGOLLY_GENERATIONS), rle_path])
-        best = max(best, BGOLLY_GENERATIONS / seconds)
-    return best
+def best_time(cmd, times=3):
+    return min(timed(cmd) for _ in range(times))
+
+
+def marginal_rate(command, times):
+    """Generations per second between SHORT_RUN and LONG_RUN of command(n)."""
+    short = best_time(command(SHORT_RUN), times)
+    long = best_time(command(LONG_RUN), times)
+    return (LONG_RUN - SHORT_RUN) / max(long - short, 1e-9)
+
+
+def hashlife_rate(rle_path):
+    return marginal_rate(lambda n: ["bgolly", "-a", "HashLife", "-q", "-q", "-m", str(n), rle_path], 2)
+
+
+def machine():
+    """The processor's name and the widest kernel it runs, as the README names them."""
+    name, flags = "an unknown processor", set()
+    try:
+        for line in open("/proc/cpuinfo"):
+            key, _, value = line.partition(":")
+            if key.strip() == "model name":
+                name = value.strip()
+            elif key.strip() == "flags":
+                flags = set(value.split())
+    except OSError:
+        pass
+    widest = ("AVX-512" if {"avx512f", "avx512bw"} <= flags else
+              "AVX2" if "avx2" in flags else "the portable kernel")
+    return "%s with %s" % (name, widest)
+
+
+def figure(rate):
+    """A rate as the README gives it."""
+    if rate >= 1e6:
+        return "%.1f M" % (rate / 1e6)
+    if rate >= 1e4:
+        return "{:,}".format(int(round(rate, -3)))
+    return "{:,}".format(int(round(rate)))
 
 
 def step_kernel():
@@ -132,54 +168,60 @@ def main():
                            check=True, stdout=subprocess.DEVNULL)
             folders[size] = (folder, rle)
 
-        golly = {size: bgolly_rate(rle) for size, (_, rle) in folders.items()}
+        print("Machine: %s" % machine())
+        print()
         kernel = step_kernel()
-
-        print("Step kernel, G cell updates/s (best of 5); bgolly on the same soup and torus")
+        print("Step kernel, G cell updates/s (best of 5)")
         print("%-22s %10s %10s %10s" % ("", "64x40", "128x81", "256x162"))
         for name in sorted({k.rsplit("/", 1)[0] for k in kernel}):
             print("%-22s %10s %10s %10s" % tuple(
                 [name] + ["%.1f" % kernel.get("%s/%d" % (name, i), 0) for i in range(3)]))
-        row = []
-        for size, (w, h) in SIZES.items():
-            row.append("%.3f" % (golly[size] * w * h / 1e9))
-        print("%-22s %10s %10s %10s" % tuple(["bgolly (Conway)"] + row))
-        row = []
-        for i, (size, (w, h)) in enumerate(SIZES.items()):
-            row.append("%.0fx" % (kernel.get("Conway/avx2/%d" % i, 0) * 1e9 / (golly[size] * w * h)))
-        print("%-22s %10s %10s %10s" % tuple(["Colony / bgolly"] + row))
         print()
 
-        print("Runs in the program (colony-headless --real-time), generations/s")
-        print("%-34s %10s %10s %10s" % ("", "L", "M", "S"))
-        cases = [("100%, cycling off, fresh soup", False, 0, [(20, 200)]),
-                 ("100%, cycling off, settled", False, 0, [(6000, 2000)]),
-                 ("100%, cycling on", True, 0, [(500, 2000)]),
+        # The step's rate does not depend on the cells: the widest kernel's
+        # Conway figure, in generations a second.
+        engine = {}
+        for i, (size, (w, h)) in enumerate(SIZES.items()):
+            engine[size] = max(v for k, v in kernel.items()
+                               if k.startswith("Conway") and k.endswith("/%d" % i)) * 1e9 / (w * h)
+        golly = {size: hashlife_rate(rle) for size, (_, rle) in folders.items()}
+        print("The step (the widest kernel) and bgolly -a HashLife over generations %s to %s "
+              "of the soup, generations/s" % ("{:,}".format(SHORT_RUN), "{:,}".format(LONG_RUN)))
+        print("%-22s %10s %10s %10s" % ("", "L", "M", "S"))
+        print("%-22s %10s %10s %10s" % tuple(["the step"] + [figure(engine[s]) for s in SIZES]))
+        print("%-22s %10s %10s %10s" % tuple(["bgolly HashLife"] + [figure(golly[s]) for s in SIZES]))
+        print("%-22s %10s %10s %10s" % tuple(["step / HashLife"] +
+                                              ["%.0fx" % (engine[s] / golly[s]) for s in SIZES]))
+        out = os.path.join(work, "out.lf")
+        print("lftool step %s generations of the soup, which skips the cycles of a field that "
+              "repeats: %s" % ("{:,}".format(LONG_RUN), ", ".join(
+                  "%s %.3f s" % (size, best_time([lftool, "step", os.path.join(folder, "SOUP.lf"),
+                                                  str(LONG_RUN), "-o", out]))
+                  for size, (folder, _) in folders.items())))
+        print()
+
+        cases = [("100%, colour cycling off, a fresh soup", False, 0, [(20, 200)]),
+                 ("100%, colour cycling off, settled", False, 0, [(6000, 2000)]),
+                 ("100%, colour cycling on", True, 0, [(500, 2000)]),
                  ("75%, cycling off", False, 1, [(500, 2000)]),
                  ("50%, cycling off", False, 2, [(500, 2000)]),
                  ("25%, cycling off", False, 3, [(500, 2000)])]
-        fresh = {}
+        rows = []
         for label, cycling, steps, windows in cases:
-            row = []
-            for size in SIZES:
-                rate = run_rates(folders[size][0], size, cycling, steps, windows)[0]
-                if label.endswith("fresh soup"):
-                    fresh[size] = rate
-                row.append("%.0f" % rate)
-            print("%-34s %10s %10s %10s" % tuple([label] + row))
-        print("%-34s %10s %10s %10s" % tuple(["bgolly, generations/s"] +
-                                              ["%.0f" % golly[s] for s in SIZES]))
-        print("%-34s %10s %10s %10s" % tuple(["fresh run / bgolly"] +
-                                              ["%.1fx" % (fresh[s] / golly[s]) for s in SIZES]))
+            rows.append((label, {size: run_rates(folders[size][0], size, cycling, steps, windows)[0]
+                                 for size in SIZES}))
+        print("Runs in the program (colony-headless --real-time), generations/s, as the README has them:")
         print()
+        print("| setting | L (64x40) | M (128x81) | S (256x162) |")
+        print("|---|---|---|---|")
+        for label, rates in rows:
+            print("| %s | %s |" % (label, " | ".join(figure(rates[s]) for s in SIZES)))
+        print("| the step alone | %s |" % " | ".join(figure(engine[s]) for s in SIZES))
+        print()
+        fresh = rows[0][1]
+        print("a free run on a fresh soup / the step alone: %s" % ", ".join(
+            "%s %.2f" % (s, fresh[s] / engine[s]) for s in SIZES))
 
-        out = os.path.join(work, "out.lf")
-        seconds = timed([lftool, "step", os.path.join(folders["S"][0], "SOUP.lf"),
-                         str(LFTOOL_GENERATIONS), "-o", out])
-        print("lftool step %d generations, 256x162 soup: %.3f s (%.0f generations/s); "
-              "bgolly %.0f generations/s: %.0fx" % (
-                  LFTOOL_GENERATIONS, seconds, LFTOOL_GENERATIONS / seconds, golly["S"],
-                  LFTOOL_GENERATIONS / seconds / golly["S"]))
         silent = headless_speed(folders["L"][0], wav=False)
         emulated = headless_speed(folders["L"][0], wav=True)
         print("headless runner, 60 s in the editor with its music: %.0f virtual s per real s "

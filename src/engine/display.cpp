@@ -71,7 +71,6 @@ int drawField(int originCol, int originRow, int words, int rows, int x, int y, i
 
 int drawFieldAgainst(ShownCells shown, int originCol, int originRow, int words, int rows, int x,
                      int y, int mode, uint8_t* screenBuffer, bool atRetrace) {
-  static_assert(GRID_WORDS == 16);
   const int pitch = mode == DRAW_LARGE || mode == DRAW_MEDIUM ? FIELD_SIZES[mode].pitch : 1;
   if (mode == DRAW_SMALL && screenBuffer == nullptr) mode = DRAW_DIRECT;
   int unchanged = 1;

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "life/field.h"
 #include "life/field_sizes.h"
 
 // Draw modes, one per field size, plus the slot previews' mode.
@@ -27,7 +28,7 @@ int drawField(int originCol, int originRow, int words, int rows, int x, int y, i
               uint8_t* screenBuffer);
 
 // What a field on screen shows, in the grid's layout (life/field.h).
-using ShownCells = const uint16_t (*)[16];
+using ShownCells = const uint16_t (*)[GRID_WORDS];
 
 // The same, comparing the current grid with `shown` instead of the previous
 // grid: a run that computes several generations between two draws keeps the
