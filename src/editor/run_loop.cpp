@@ -149,9 +149,15 @@ void runLoop() {
   // at this poll and at the waits inside a pass, never inside a generation.
   while (runStopRequested == 0) {
     takeRunClicks();
-    if (runsFree()) freeFrame();
-    else pacedPass();
-    platform::poll();
+    if (runsFree()) {
+      // Busy, even when the picture stands still (an oscillator seen at the
+      // same phase every frame): the host must not take the poll for a rest.
+      freeFrame();
+      platform::pollWorking();
+    } else {
+      pacedPass();
+      platform::poll();
+    }
   }
 
   drawButtonUp(&editorButtons[RUN_BUTTON]);

@@ -88,6 +88,11 @@ void waitMillis(uint32_t ms);
 // waiting loop calls it; it is re-entrant (handlers may wait and poll inside).
 // Headless: a poll outside a wait lets 1 ms of virtual time pass.
 void poll();
+// The same for a loop that is busy computing (a free run), not waiting for
+// anything: without the rest that poll() lets the host take between two polls
+// (a window whose picture stands still sleeps there, a page yields for up to a
+// second), and without the millisecond of virtual time.
+void pollWorking();
 
 // --------------------------------------------------------------- mouse driver
 // Event mask bits as the mouse driver reports them.

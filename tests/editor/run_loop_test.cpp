@@ -243,7 +243,8 @@ const platform::Backend workingClock = {workingNow,
                                         harness::noShutdown,
                                         nullptr,
                                         nullptr,
-                                        true};
+                                        true,
+                                        harness::busy};
 
 // The most generations computed between two polls of the run loop, in a run
 // stopped after 200 ms.

@@ -66,12 +66,17 @@ inline void idle() {
   checkLimit();
   if (probe) probe();
 }
+// A working loop's poll (a free run): no time passes, the probe looks too.
+inline void busy() {
+  if (probe) probe();
+}
 inline void nothing() {}
 inline void noWarp(int, int) {}
 inline void noShutdown(int) {}
 
-inline const platform::Backend backend = {now,    sleepUntil, idle,    pump,      nothing,
-                                          noWarp, nothing,    nothing, noShutdown};
+inline const platform::Backend backend = {now,     sleepUntil, idle,    pump,       nothing,
+                                          noWarp,  nothing,    nothing, noShutdown, nullptr,
+                                          nullptr, false,      busy};
 
 inline constexpr uint64_t EVENT_GAP_MICROS = 15000;
 

@@ -92,6 +92,38 @@ TEST_F(ClockTest, APollOutsideAWaitLetsAMillisecondPass) {
   EXPECT_EQ(nowMicros(), 2000u);
 }
 
+// A working loop's poll takes no rest: no idle (here no millisecond), the
+// host's busy hook instead.
+int busyCalls = 0;
+void countBusy() { ++busyCalls; }
+uint64_t idleCalls = 0;
+void countIdle() { ++idleCalls; }
+
+TEST_F(ClockTest, AWorkingLoopsPollTakesNoRest) {
+  platform::pollWorking();
+  EXPECT_EQ(nowMicros(), 0u);
+  const platform::Backend working = {platform::virtualClock::now,
+                                     [](uint64_t t) { platform::virtualClock::advanceTo(t); },
+                                     countIdle,
+                                     [] {},
+                                     [] {},
+                                     [](int, int) {},
+                                     [] {},
+                                     [] {},
+                                     [](int) {},
+                                     nullptr,
+                                     nullptr,
+                                     false,
+                                     countBusy};
+  platform::setBackend(&working);
+  platform::pollWorking();
+  platform::pollWorking();
+  platform::poll();
+  platform::setBackend(nullptr);
+  EXPECT_EQ(busyCalls, 2);
+  EXPECT_EQ(idleCalls, 1u);
+}
+
 // On a real clock, time passes while the program works; here it is set by hand.
 uint64_t realNow = 0;
 uint64_t realTime() { return realNow; }

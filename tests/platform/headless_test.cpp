@@ -145,6 +145,17 @@ TEST_F(HeadlessTest, TheRunEndsAtTheTimeLimitWithStatus124) {
       ::testing::ExitedWithCode(124), "no end after 2.500 seconds of virtual time");
 }
 
+// A working loop (a free run) polls without resting; on the real clock its
+// polls alone must end the run too. Three milliseconds of real time.
+TEST_F(HeadlessTest, AWorkingLoopEndsAtTheTimeLimitOnTheRealClock) {
+  EXPECT_EXIT(
+      {
+        headless::startHeadless({}, 3000, "", true);
+        for (;;) platform::pollWorking();
+      },
+      ::testing::ExitedWithCode(124), "no end after 0.003 seconds of real time");
+}
+
 TEST_F(HeadlessTest, TheRecordingHoldsEverySampleOfVirtualTime) {
   const char* path = "headless_test.wav";
   ASSERT_TRUE(headless::startHeadless({}, 60000000, path));

@@ -26,6 +26,9 @@ struct Backend {
   // Time passes while the program computes (a real clock), rather than only
   // in polls and waits (the virtual clocks).
   bool realTime;
+  // A poll of a loop that is working (platform::pollWorking): the host's turn
+  // without a rest; nullptr: nothing to do.
+  void (*busy)();
 };
 
 // The backend stays in force until the next call; nullptr restores the virtual one.

@@ -75,6 +75,11 @@ uint64_t tickStartMicros(uint32_t tick) {
 
 void poll() { pollOnce(waitDepth == 0); }
 
+void pollWorking() {
+  if (const auto busy = currentBackend().busy) busy();
+  pollOnce(false);
+}
+
 void setFrameHandler(void (*handler)()) { frameHandler = handler; }
 
 void setHostProblemHandler(HostProblemHandler handler) { hostProblemHandler = handler; }

@@ -186,6 +186,10 @@ void headlessPump() {
   }
 }
 
+// A working loop's poll: no time of its own, but the time limit and the
+// card's samples up to now as at any other poll.
+void headlessBusy() { advanceTo(clockNow()); }
+
 void nothing() {}
 void noWarp(int, int) {}
 void headlessPresent() { recordScreenFrame(); }
@@ -210,13 +214,15 @@ const Backend headlessBackend = {headlessNow,      headlessSleepUntil,
                                  headlessPresent,  noWarp,
                                  nothing,          nothing,
                                  headlessShutdown, nullptr,
-                                 nullptr,          false};
+                                 nullptr,          false,
+                                 headlessBusy};
 const Backend realTimeBackend = {headlessNow,      headlessSleepUntil,
                                  headlessIdle,     headlessPump,
                                  headlessPresent,  noWarp,
                                  nothing,          nothing,
                                  headlessShutdown, nullptr,
-                                 nullptr,          true};
+                                 nullptr,          true,
+                                 headlessBusy};
 
 void printUsage(std::FILE* to) {
   std::fprintf(to,

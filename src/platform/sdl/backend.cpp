@@ -65,9 +65,9 @@ bool onVisibleDisplay() {
   return asked != nullptr && std::strstr(asked, driver) != nullptr;
 }
 
-const Backend windowBackend = {now,          sleepUntil,    idle,           pumpEvents,
-                               presentFrame, warpPointer,   lockAudio,      unlockAudio,
-                               shutdown,     readClipboard, writeClipboard, true};
+const Backend windowBackend = {
+    now,         sleepUntil, idle,          pumpEvents,     presentFrame, warpPointer, lockAudio,
+    unlockAudio, shutdown,   readClipboard, writeClipboard, true,         yieldToHost};
 
 }  // namespace
 

@@ -25,6 +25,9 @@ bool waitForInput(uint64_t us);
 // A poll at time t of a loop that has long changed nothing and seen no input:
 // sleeps until the next frame (in a browser longer, until input comes).
 void waitQuietly(uint64_t t);
+// A working loop's poll: in a browser the page gets its turn (input, the
+// canvas) and the program goes on at once; on the desktop nothing.
+void yieldToHost();
 
 // ---- window.cpp
 bool openWindow();

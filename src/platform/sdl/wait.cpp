@@ -33,6 +33,16 @@ EM_JS(void, colonyWaitForInput, (int ms), {
     };
   });
 });
+
+// Resumes the program in the page's next task: a message to itself, which
+// unlike a timer is not held back to the next few milliseconds.
+EM_JS(void, colonyYield, (), {
+  Asyncify.handleSleep(function(wakeUp) {
+    var channel = new MessageChannel();
+    channel.port1.onmessage = function() { wakeUp(); };
+    channel.port2.postMessage(0);
+  });
+});
 // clang-format on
 #endif
 
@@ -59,6 +69,8 @@ void waitQuietly(uint64_t) {
   inputMayWait = true;
 }
 
+void yieldToHost() { colonyYield(); }
+
 #else
 
 void sleepMicros(uint64_t us) { std::this_thread::sleep_for(std::chrono::microseconds(us)); }
@@ -68,6 +80,8 @@ bool waitForInput(uint64_t us) {
 }
 
 void waitQuietly(uint64_t t) { sleepUntil(frameStartMicros(frameAt(t) + 1)); }
+
+void yieldToHost() {}
 
 #endif
 
