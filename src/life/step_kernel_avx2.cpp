@@ -21,32 +21,7 @@
 
 namespace {
 
-using Lanes16 = uint16_t __attribute__((vector_size(32)));
-
-template <int W, int Shift, std::size_t... I>
-Lanes16 rotateGroups(const Lanes16& v, std::index_sequence<I...>) {
-  return __builtin_shufflevector(v, v, static_cast<int>((I / W) * W + (I % W + W + Shift) % W)...);
-}
-
-struct Avx2Lanes {
-  using V = Lanes16;
-  static constexpr int WORDS = 16;
-  static V load(const uint16_t* p) {
-    V v;
-    std::memcpy(&v, p, sizeof v);
-    return v;
-  }
-  static void store(uint16_t* p, const V& v) { std::memcpy(p, &v, sizeof v); }
-  static V splat(uint16_t x) { return V{} + x; }
-  template <int W>
-  static V prevWords(const V& v) {
-    return rotateGroups<W, -1>(v, std::make_index_sequence<16>{});
-  }
-  template <int W>
-  static V nextWords(const V& v) {
-    return rotateGroups<W, 1>(v, std::make_index_sequence<16>{});
-  }
-};
+using Avx2Lanes = RegisterLanes<uint16_t __attribute__((vector_size(32))), 16>;
 
 bool runAvx2(const KernelJob& job) { return runKernel<Avx2Lanes>(job); }
 

@@ -23,32 +23,7 @@
 
 namespace {
 
-using Lanes32 = uint16_t __attribute__((vector_size(64)));
-
-template <int W, int Shift, std::size_t... I>
-Lanes32 rotateGroups(const Lanes32& v, std::index_sequence<I...>) {
-  return __builtin_shufflevector(v, v, static_cast<int>((I / W) * W + (I % W + W + Shift) % W)...);
-}
-
-struct Avx512Lanes {
-  using V = Lanes32;
-  static constexpr int WORDS = 32;
-  static V load(const uint16_t* p) {
-    V v;
-    std::memcpy(&v, p, sizeof v);
-    return v;
-  }
-  static void store(uint16_t* p, const V& v) { std::memcpy(p, &v, sizeof v); }
-  static V splat(uint16_t x) { return V{} + x; }
-  template <int W>
-  static V prevWords(const V& v) {
-    return rotateGroups<W, -1>(v, std::make_index_sequence<32>{});
-  }
-  template <int W>
-  static V nextWords(const V& v) {
-    return rotateGroups<W, 1>(v, std::make_index_sequence<32>{});
-  }
-};
+using Avx512Lanes = RegisterLanes<uint16_t __attribute__((vector_size(64))), 32>;
 
 bool runAvx512(const KernelJob& job) { return runKernel<Avx512Lanes>(job); }
 

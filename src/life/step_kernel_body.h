@@ -12,14 +12,46 @@
 // before it switches the feature on, so that only the code here gets it.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <utility>
 
 #include "life/step_kernel.h"
 
 #define COLONY_INLINE [[gnu::always_inline]] inline
 
 namespace {
+
+// The lane type of a kernel whose vector is one register of N words, which the
+// compiler loads, stores and shuffles itself (the AVX2 and AVX-512 kernels).
+template <class Vec, int N>
+struct RegisterLanes {
+  using V = Vec;
+  static constexpr int WORDS = N;
+  static V load(const uint16_t* p) {
+    V v;
+    std::memcpy(&v, p, sizeof v);
+    return v;
+  }
+  static void store(uint16_t* p, const V& v) { std::memcpy(p, &v, sizeof v); }
+  static V splat(uint16_t x) { return V{} + x; }
+  template <int W>
+  static V prevWords(const V& v) {
+    return rotateGroups<W, -1>(v, std::make_index_sequence<N>{});
+  }
+  template <int W>
+  static V nextWords(const V& v) {
+    return rotateGroups<W, 1>(v, std::make_index_sequence<N>{});
+  }
+
+ private:
+  template <int W, int Shift, std::size_t... I>
+  static V rotateGroups(const V& v, std::index_sequence<I...>) {
+    return __builtin_shufflevector(v, v,
+                                   static_cast<int>((I / W) * W + (I % W + W + Shift) % W)...);
+  }
+};
 
 // A count of 0..3 in two bit planes.
 template <class V>
