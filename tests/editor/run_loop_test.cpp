@@ -232,9 +232,16 @@ uint64_t workingNow() {
   platform::virtualClock::advanceTo(platform::virtualClock::now() + 40);
   return platform::virtualClock::now();
 }
+// Polls that let the host rest (a window or page that sees its picture stand
+// still sleeps in them).
+int restingPolls = 0;
+void countedIdle() {
+  ++restingPolls;
+  harness::idle();
+}
 const platform::Backend workingClock = {workingNow,
                                         harness::sleepUntil,
-                                        harness::idle,
+                                        countedIdle,
                                         harness::pump,
                                         harness::nothing,
                                         harness::noWarp,
@@ -269,12 +276,13 @@ TEST_F(RunLoopTest, AtFullSpeedWithTheColoursStillAFrameHoldsManyGenerations) {
     int16_t speed, cycling;
     bool realClock;
     int64_t leastPerPoll, mostPerPoll;
+    bool rests;  // the run loop's polls let the host rest
   } cases[] = {
       // A frame of 40 us looks at the clock: some 350 generations.
-      {0, 0, true, 100, 1000},
-      {0, 1, true, 1, 1},       // each pass waits for its retrace
-      {1, 0, true, 1, 1},       // each pass pauses
-      {0, 0, false, 100, 100},  // the virtual clock: a fixed number a frame
+      {0, 0, true, 100, 1000, false},
+      {0, 1, true, 1, 1, true},        // each pass waits for its retrace
+      {1, 0, true, 1, 1, true},        // each pass pauses
+      {0, 0, false, 100, 100, false},  // the virtual clock: a fixed number a frame
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "speed " << c.speed << ", cycling " << c.cycling
@@ -282,10 +290,14 @@ TEST_F(RunLoopTest, AtFullSpeedWithTheColoursStillAFrameHoldsManyGenerations) {
     speedLevel = c.speed;
     colourCycling = c.cycling;
     const int64_t before = generation;
+    restingPolls = 0;
     const int64_t most = mostGenerationsPerPoll(c.realClock ? workingClock : harness::backend);
     EXPECT_GT(generation, before);
     EXPECT_GE(most, c.leastPerPoll);
     EXPECT_LE(most, c.mostPerPoll);
+    if (c.realClock) {
+      EXPECT_EQ(restingPolls > 0, c.rests) << restingPolls << " polls that rest";
+    }
   }
 }
 
