@@ -18,6 +18,7 @@ need_headless_archive
 
 python3 - <<'PY'
 import os
+import signal
 import stat
 import subprocess
 from e2e_tools import check, live_cells, lf_bytes, read_lf
@@ -139,12 +140,14 @@ cases = [
          check=lambda r: (ended_normally(r, "a recording past the size limit"),
                           expect_reason(r, "recording.png", "DISK FULL", "a recording that cannot be written"),
                           check(r.listing() == ["lib.lib"], "no broken GIF, nothing hidden: %r" % r.listing()))),
-    dict(name="recording-terminated", library=library,
-         probes={"recording.json": lambda process: process.terminate()},
-         lines=start + ["key SHIFT+F12", "wait 300", cell(5, 5), "wait 300", "dump recording.json", "wait 1000"],
-         check=lambda r: (check(r.status == -15, "the signal ended it: %r" % r.status),
-                          check([n for n in r.listing() if not n.startswith(".colony-recover.")] == ["lib.lib"],
-                                "no broken GIF, nothing hidden but the recovery copy: %r" % r.listing()))),
+    # A termination, and a hang-up (the terminal closed), end a recording alike.
+    *[dict(name="recording-" + sig.name, library=library,
+           probes={"recording.json": lambda process, sig=sig: process.send_signal(sig)},
+           lines=start + ["key SHIFT+F12", "wait 300", cell(5, 5), "wait 300", "dump recording.json", "wait 1000"],
+           check=lambda r, sig=sig: (check(r.status == -sig, "%s ended it: %r" % (sig.name, r.status)),
+                                     check([n for n in r.listing() if not n.startswith(".colony-recover.")] == ["lib.lib"],
+                                           "no broken GIF, nothing hidden but the recovery copy: %r" % r.listing())))
+      for sig in (signal.SIGTERM, signal.SIGHUP)],
 
     dict(name="stale-temporaries", library=library,
          files={"GLIDER.lf": glider, ".GLIDER.lf.999999999-1.tmp": b"half", "GLIDER.lf.1.tmp": b"not ours"},
