@@ -145,6 +145,20 @@ cases = [
          lambda r: (status(r, 2, "a .lf longer than any"), check("longer than any pattern file" in r.err,
                                                                "is refused: %r" % r.err)),
          setup=lambda f: write(os.path.join(f, "LONG.lf"), glider + bytes(6000))),
+    # Output thrown away: a device is written straight through, with nothing
+    # made beside it or here; a FIFO stays refused, at once.
+    *[case("dev-null-" + args[0], args + ["-o", "/dev/null"],
+           lambda r, what=" ".join(args): (
+               status(r, 0, what + " -o /dev/null"), check(r.out_bytes == b"" and "will not list" not in r.err,
+                                                          "%s: no output, no note on the name: %r" % (what, r.err)),
+               check(r.listing() == ["G.lf", "g.rle"], "%s: nothing written here: %r" % (what, r.listing())),
+               check(stat.S_ISCHR(os.stat("/dev/null").st_mode), "/dev/null is still the device"),
+               check(not [n for n in os.listdir("/dev") if n.startswith(".null")], "nothing left in /dev")))
+      for args in (["step", "G.lf", "4"], ["from-rle", "g.rle"], ["to-rle", "G.lf"], ["gif", "G.lf", "3"])],
+    case("fifo-output", ["step", "G.lf", "4", "-o", "F.lf"],
+         lambda r: (status(r, 1, "a FIFO as output"), check("not a regular file" in r.err, "says why: %r" % r.err),
+                    check(not hidden(r), "no leftovers: %r" % hidden(r))),
+         setup=lambda f: os.mkfifo(os.path.join(f, "F.lf"))),
     case("stdout-gif", ["gif", "G.lf", "3", "-o", "-"],
          lambda r: (status(r, 0, "gif -o -"), check(r.out_bytes[:6] == b"GIF89a", "the GIF on standard output"),
                     check(r.listing() == ["G.lf", "g.rle"], "and no file: %r" % r.listing()))),

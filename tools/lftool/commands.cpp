@@ -5,9 +5,11 @@
 #include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <map>
 #include <set>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "file_io.h"
@@ -91,8 +93,9 @@ void noteUnlistedName(const std::string& path) {
          "NAME.cells, NAME being 1 to 8 letters, digits, _ or -)");
 }
 
-// "-" is standard output; any other name is written whole or not at all. A
-// pattern's name that the selector would not list gets a note.
+// "-" is standard output; any other name is written whole or not at all (a
+// character device such as /dev/null straight through). A pattern's name that
+// the selector would not list gets a note.
 int writeOutput(const std::string& path, const std::string& contents, bool pattern = true) {
   if (path == "-") return writeStandardOutput(contents);
   std::string reason;
@@ -100,7 +103,9 @@ int writeOutput(const std::string& path, const std::string& contents, bool patte
     std::fprintf(stderr, "lftool: %s: %s\n", path.c_str(), reason.c_str());
     return EXIT_NOT_WRITTEN;
   }
-  if (pattern) noteUnlistedName(path);
+  // A device such as /dev/null is no file that a selector lists.
+  std::error_code error;
+  if (pattern && std::filesystem::is_regular_file(path, error)) noteUnlistedName(path);
   return 0;
 }
 

@@ -114,6 +114,31 @@ int writeInPlace(const std::string& target, const uint8_t* bytes, size_t size, b
   return 1;
 }
 
+// A character device (/dev/null, a terminal) takes the bytes straight: it is
+// no file to lose, and no file beside it could be renamed over it. Opened
+// without O_CREAT and non-blocking, and looked at again once open, so that a
+// FIFO put in its place meanwhile is refused rather than waited on.
+int writeToDevice(const std::string& target, const uint8_t* bytes, size_t size,
+                  const WriteFailure& fail) {
+  int fd = ::open(target.c_str(), O_WRONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return fail(kindOfWriteError(errno), withError("cannot open it for writing", errno));
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISCHR(st.st_mode)) {
+    ::close(fd);
+    return fail(WriteProblem::Failed, "not a regular file");
+  }
+  const int flags = ::fcntl(fd, F_GETFL);
+  if (flags >= 0) (void)::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+  bool written = writeAll(fd, bytes, size);
+  int error = written ? 0 : errno;
+  if (::close(fd) != 0 && written) {
+    written = false;
+    error = errno;
+  }
+  if (!written) return fail(kindOfWriteError(error), withError("write", error));
+  return 1;
+}
+
 }  // namespace
 
 int removeStaleTemporaries(const std::string& folder) {
@@ -146,7 +171,8 @@ int replaceFile(const char* name, const uint8_t* bytes, size_t size, bool durabl
 
   struct stat old {};
   bool exists = ::stat(target.c_str(), &old) == 0;
-  if (exists && !S_ISREG(old.st_mode)) return fail(WriteProblem::Failed, "not a regular file");
+  if (exists && !S_ISREG(old.st_mode) && !S_ISCHR(old.st_mode))
+    return fail(WriteProblem::Failed, "not a regular file");
   // A file with no write bit is one its owner protected: refused for root
   // too, whom access() would let through.
   if (exists && (old.st_mode & 0222) == 0)
@@ -156,6 +182,8 @@ int replaceFile(const char* name, const uint8_t* bytes, size_t size, bool durabl
       return fail(WriteProblem::FolderReadOnly, withError("cannot write it", errno));
     return fail(WriteProblem::FileWriteProtected, "the file is write-protected");
   }
+  // A device is written as it is, durable or not: it keeps nothing to flush.
+  if (exists && S_ISCHR(old.st_mode)) return writeToDevice(target, bytes, size, fail);
 
   fs::path path(target);
   std::string folder = path.parent_path().string();

@@ -24,12 +24,13 @@ enum class WriteProblem {
 // *why and its kind in *problem (when given) and no file left behind.
 // durable: flushed to the disk, the folder too, before it counts as written.
 // A symbolic link keeps pointing where it did: the file it names is the one
-// replaced. A replaced file keeps its permissions (and, where the system
-// allows, its owner and group). A target that this user may not write, or
-// that has no write bit at all (whoever runs it, root too), is refused. In a folder where no new
-// file can be made, a target that may be written is overwritten in place, its old bytes kept in
-// memory and put back should the writing fail. Temporary files are named ".NAME.PID-N.tmp"; those
-// that a process now gone left in the folder are removed first.
+// replaced. A character device that exists (/dev/null) is written straight
+// through; any other target that is not a regular file is refused. A replaced file keeps its
+// permissions (and, where the system allows, its owner and group). A target that this user may not
+// write, or that has no write bit at all (whoever runs it, root too), is refused. In a folder where
+// no new file can be made, a target that may be written is overwritten in place, its old bytes kept
+// in memory and put back should the writing fail. Temporary files are named ".NAME.PID-N.tmp";
+// those that a process now gone left in the folder are removed first.
 int replaceFile(const char* name, const uint8_t* bytes, size_t size, bool durable,
                 std::string* why = nullptr, WriteProblem* problem = nullptr);
 
