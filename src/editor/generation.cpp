@@ -10,10 +10,12 @@
 void computeGeneration() {
   stepGeneration(editorRule(), fieldWords, fieldRows, fieldOriginCol, fieldOriginRow);
   ++generation;
+  ++patternGeneration;
 }
 
 bool computeGenerationChanged() {
   ++generation;
+  ++patternGeneration;
   return stepGenerationChanged(editorRule(), fieldWords, fieldRows, fieldOriginCol, fieldOriginRow);
 }
 

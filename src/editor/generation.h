@@ -1,7 +1,7 @@
 // What one generation does to the editor, for the run and the single step:
-// the field's window moves on under the editor's rule and the count of
-// generations goes up; while the colours cycle, the cells of the next
-// generation take the next colour of the ring.
+// the field's window moves on under the editor's rule and both counts of
+// generations (since start, and the pattern's, which the title shows) go up; while the colours
+// cycle, the cells of the next generation take the next colour of the ring.
 #pragma once
 
 void computeGeneration();

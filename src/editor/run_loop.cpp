@@ -1,6 +1,7 @@
 #include "editor/run_loop.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 
@@ -138,6 +139,7 @@ void restoreSnapshot() {
 void runLoop() {
   startRunMusic();
   snapshotField();
+  const int64_t startGeneration = patternGeneration;
   // The field a kept run leaves is an edit; a run put back leaves none.
   const bool edit = beginEdit();
   runStopRequested = 0;
@@ -165,6 +167,7 @@ void runLoop() {
   hideCursor();
   if (restoreAfterRun == 1) {
     restoreSnapshot();
+    patternGeneration = startGeneration;
   } else {
     std::free(runSnapshot);
     runSnapshot = nullptr;

@@ -43,7 +43,7 @@ std::string statusTitle() {
   }
   char numbers[80];
   std::snprintf(numbers, sizeof numbers, "%sgeneration %lld%spopulation %d", DASH,
-                static_cast<long long>(generation), DASH, fieldPopulation());
+                static_cast<long long>(patternGeneration), DASH, fieldPopulation());
   return title + numbers;
 }
 

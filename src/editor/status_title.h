@@ -1,7 +1,7 @@
 // The status line in the window's title: "Colony — NAME — generation G —
-// population P", with a "*" after NAME while the pattern is modified and
-// a passing word such as "saved" after it for a moment. The window takes it a few times a
-// second through a frame handler; the headless dump reads the text directly.
+// population P", G the generation of the pattern on screen, with a "*" after NAME while the pattern
+// is modified and a passing word such as "saved" after it for a moment. The window takes it a few
+// times a second through a frame handler; the headless dump reads the text directly.
 #pragma once
 
 #include <string>

@@ -1,5 +1,8 @@
 #include "editor/step_buttons.h"
 
+#include <array>
+#include <cstdint>
+
 #include "editor/field_redraw.h"
 #include "editor/generation.h"
 #include "editor/undo.h"
@@ -11,6 +14,12 @@ namespace {
 
 StepRecords records = {};
 
+// The pattern's generation before each recorded step, by its place in the
+// history (backStepCount before the record): BACK brings it back with the field.
+std::array<int64_t, 128> stepGenerations{};
+
+bool inHistory(int at) { return at >= 0 && at < static_cast<int>(stepGenerations.size()); }
+
 }  // namespace
 
 void setStepRecords(const StepRecords& bound) { records = bound; }
@@ -20,6 +29,7 @@ void setStepRecords(const StepRecords& bound) { records = bound; }
 // their differences to the field as the change after them found it.
 void singleStep() {
   const bool edit = beginEdit();
+  if (inHistory(backStepCount)) stepGenerations[backStepCount] = patternGeneration;
   if (records.record) records.record();
   copyCurrentToPrevious();
   computeGeneration();
@@ -33,6 +43,9 @@ void singleStep() {
 int backStep() {
   const bool edit = beginEdit();
   const bool taken = records.takeBack && records.takeBack();
+  if (taken)
+    patternGeneration =
+        inHistory(backStepCount) ? stepGenerations[backStepCount] : patternGeneration - 1;
   if (edit) commitEdit(false);
   if (!taken) return 0;
   // One colour back, on top of the colour step the record brought back.

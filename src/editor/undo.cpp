@@ -13,8 +13,11 @@
 namespace {
 
 constexpr size_t GRID_FIELD_WORDS = static_cast<size_t>(GRID_WORDS) * LARGEST_FIELD.rows;
-// The rule's 26 flags and the description's four lines, a word each.
-constexpr size_t STATE_WORDS = 8 + 9 + 9 + DESCRIPTION_LINES * DESCRIPTION_LINE_BYTES;
+// The rule's 26 flags and the description's four lines, a word each, and the
+// pattern's generation in four words: an undo takes the title's count back too.
+constexpr size_t GENERATION_WORDS = 4;
+constexpr size_t STATE_WORDS =
+    8 + 9 + 9 + DESCRIPTION_LINES * DESCRIPTION_LINE_BYTES + GENERATION_WORDS;
 
 using StateWords = std::array<uint16_t, STATE_WORDS>;
 
@@ -40,6 +43,8 @@ StateWords captureState() {
   for (uint8_t f : survivalFlags) w[at++] = f;
   for (const auto& line : patternDescription)
     for (char c : line) w[at++] = static_cast<uint8_t>(c);
+  const auto g = static_cast<uint64_t>(patternGeneration);
+  for (size_t i = 0; i < GENERATION_WORDS; ++i) w[at++] = static_cast<uint16_t>(g >> (16 * i));
   return w;
 }
 
@@ -50,6 +55,9 @@ void restoreState(const StateWords& w) {
   for (uint8_t& f : survivalFlags) f = static_cast<uint8_t>(w[at++]);
   for (auto& line : patternDescription)
     for (char& c : line) c = static_cast<char>(w[at++]);
+  uint64_t g = 0;
+  for (size_t i = 0; i < GENERATION_WORDS; ++i) g |= static_cast<uint64_t>(w[at++]) << (16 * i);
+  patternGeneration = static_cast<int64_t>(g);
 }
 
 void apply(const EditRecord& record) {

@@ -3,8 +3,9 @@
 // the field a kept run leaves; STEP and BACK are kept among them as changes
 // that leave the modified mark alone. An edit is opened before it changes
 // anything and committed after; what it changed goes into the undo store
-// (life/edit_history.h) as a difference of the grid and of the rule and
-// description, which undo and redo apply both ways. Since every change of the
+// (life/edit_history.h) as a difference of the grid and of the rule, the
+// description and the pattern's generation (the title's count), which undo
+// and redo apply both ways. Since every change of the
 // grid is kept, the field before each edit comes back exactly.
 #pragma once
 

@@ -209,6 +209,7 @@ int takeLoadedPattern(const LfPattern& p, bool closeFailed, bool wholeGrid) {
   else showCells(p, fieldWords, fieldRows, wholeGrid);
   if (hasDescription()) showDescription();
   patternUnlocked = 1;
+  patternGeneration = 0;
   forgetEditHistory();
   return emptyStepHistory() ? 1 : 8;
 }

@@ -53,6 +53,7 @@ inline constexpr int FILE_NAME_BYTES = 14;
   NUMBER(int16_t, patternModified, 0)                                   \
   NUMBER(int16_t, currentMusic, MusicMood)                              \
   NUMBER(int64_t, generation, 0) /* generations computed since start */ \
+  NUMBER(int64_t, patternGeneration, 0)                                 \
   FLAGS(neighbourFlags, 8)                                              \
   FLAGS(birthFlags, 9)                                                  \
   FLAGS(survivalFlags, 9)                                               \

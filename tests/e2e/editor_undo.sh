@@ -104,7 +104,7 @@ def state(name, folder="first"):
     return dump(os.path.join(folder, name + ".json"))
 
 KEYS = ("cells", "neighbourFlags", "birthFlags", "survivalFlags", "patternDescription",
-        "patternModified")
+        "patternModified", "patternGeneration")
 
 def differences(a, b):
     return [k for k in KEYS if a[k] != b[k]]
@@ -147,8 +147,10 @@ check(live_cells(denser) != live_cells(again), "two soups differ")
 for name in ("r9_edit", "r10_edit", "soup_again"):
     check(state(name)["cells"] == state(name, "second")["cells"], "%s: a script's soup is the same every run" % name)
 
-# The title: the name with its mark, "saved" after F2, the generation and the
-# population, during a run too.
+# The title: the name with its mark, "saved" after F2, the pattern's generation
+# and the population, during a run too. The generation is the pattern's on
+# screen: back with BACK, a run put back and an undo, 0 after a load; the
+# dump's "generation" counts on since start.
 title_lines = ["wait 3000", "key ENTER", "wait 500"]  # the pattern's description window, if any
 title_lines += settle("loaded")
 title_lines += [cell(30, 30)] + settle("modified")
@@ -157,6 +159,14 @@ title_lines += ["wait 3000"] + settle("saved_later")
 title_lines += ["key CTRL+Z"] + settle("undone_past_save")
 title_lines += ["key CTRL+Y"] + settle("redone_to_save")
 title_lines += [click("RUN_BUTTON"), "wait 1000", "dump running.json", click("RUN_BUTTON"), "wait 500"]
+title_lines += settle("after_put_back_run")
+title_lines += [click("STEP_BUTTON"), "wait 300", click("STEP_BUTTON"), "wait 300",
+                click("BACKSTEP_BUTTON"), "wait 300"] + settle("step_step_back")
+title_lines += ["key F7", click("RUN_BUTTON"), "wait 1000", click("RUN_BUTTON"), "wait 500",
+                "key F7"] + settle("kept_run")
+title_lines += ["key CTRL+Z"] + settle("kept_run_undone")
+title_lines += ["key CTRL+Y"] + settle("kept_run_redone")
+title_lines += ["drop GLIDER.lf", "wait 500"] + settle("loaded_again")
 title_lines += ["key F10", "wait 500"]
 with open("title.txt", "w") as f:
     f.write("\n".join(title_lines) + "\n")
@@ -169,15 +179,23 @@ D = " \u2014 "
 def title_of(name):
     return dump(os.path.join("title", name + ".json"))
 
-for name, mark, saved in (("loaded", "", False), ("modified", "*", False), ("saved", "", True),
-                          ("saved_later", "", False), ("undone_past_save", "*", False),
-                          ("redone_to_save", "", False)):
+kept = title_of("kept_run")["patternGeneration"]
+for name, mark, saved, shown in (("loaded", "", False, 0), ("modified", "*", False, 0),
+                                 ("saved", "", True, 0), ("saved_later", "", False, 0),
+                                 ("undone_past_save", "*", False, 0), ("redone_to_save", "", False, 0),
+                                 ("after_put_back_run", "", False, 0), ("step_step_back", "", False, 1),
+                                 ("kept_run", "", False, kept), ("kept_run_undone", "", False, 1),
+                                 ("kept_run_redone", "", False, kept), ("loaded_again", "", False, 0)):
     s = title_of(name)
+    check(s["patternGeneration"] == shown, "%s: the pattern's generation is %d, expected %d"
+          % (name, s["patternGeneration"], shown))
     expected = "Colony" + D + "GLIDER" + mark + (D + "saved" if saved else "") + D + \
-        "generation %d" % s["generation"] + D + "population %d" % len(live_cells(s))
+        "generation %d" % shown + D + "population %d" % len(live_cells(s))
     check(s["title"] == expected, "%s: the title is %r, expected %r" % (name, s["title"], expected))
     check(s["population"] == len(live_cells(s)), "%s: the population counts the live cells" % name)
     check(s["patternModified"] == (1 if mark else 0), "%s: the modified mark" % name)
+check(kept > 11, "a kept run counts on from the step before it: %d" % kept)
+check(title_of("loaded_again")["generation"] > kept, "the dump's generation counts on since start")
 r = title_of("running")
 check(r["generation"] > 10 and r["title"].endswith(D + "generation %d" % r["generation"] + D +
       "population %d" % r["population"]), "during a run the title counts: %r" % r["title"])

@@ -29,7 +29,8 @@ TEST_F(StatusTitleTest, TellsTheNameTheMarkTheGenerationAndThePopulation) {
   EXPECT_EQ(statusTitle(), line("untitled", 0, 0));
   std::strcpy(currentFileName, "GLIDER.lf");
   patternModified = 1;
-  generation = 12;
+  generation = 99;  // since start: not the pattern's, which the title shows
+  patternGeneration = 12;
   set(0, 0);
   set(63, 39);
   set(64, 0);  // outside the large field's window: not counted
@@ -57,7 +58,7 @@ TEST_F(StatusTitleTest, TheWindowTakesTheTitleAtMostFourTimesASecond) {
   int changes = 0;
   std::string last = platform::windowTitle();
   for (int ms = 0; ms < 1000; ms += 5) {
-    ++generation;  // a run's generations, far faster than the title follows
+    ++patternGeneration;  // a run's generations, far faster than the title follows
     platform::waitMillis(5);
     if (platform::windowTitle() != last) {
       ++changes;
