@@ -5,6 +5,7 @@
 #include <cstring>
 #include <filesystem>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 #include "files/pattern_files.h"
@@ -26,6 +27,9 @@ constexpr char MAGIC[] = "COLONY RECOVERY\n";
 
 bool written = false;
 unsigned long long writtenAt = 0;
+// What the copy on disk holds: an editor left alone with a modified pattern
+// does not rewrite the same bytes (and list the folder) every few seconds.
+std::vector<uint8_t> writtenBytes;
 
 // The writer of a copy named ".colony-recover.PID.lf", or -1.
 long copyWriter(const std::string& name) {
@@ -79,13 +83,18 @@ void keepRecoveryCopy() {
   // Whole or not at all; a copy that cannot be written is tried again later,
   // without a word: the work itself is still in the editor.
   writtenAt = now;
-  if (replaceFile(recoveryCopyName().c_str(), bytes.data(), bytes.size(), false)) written = true;
+  if (written && bytes == writtenBytes) return;
+  if (replaceFile(recoveryCopyName().c_str(), bytes.data(), bytes.size(), false)) {
+    written = true;
+    writtenBytes = std::move(bytes);
+  }
 }
 
 void removeRecoveryCopy() {
   if (!written) return;
   removeFile(recoveryCopyName());
   written = false;
+  writtenBytes.clear();
 }
 
 std::string findOrphanedCopy() {
