@@ -26,10 +26,9 @@ uint8_t* runSnapshot = nullptr;
 namespace {
 
 void startRunMusic() {
-  const FieldSizeInfo* size = fieldSizeInfo(fieldSize);
-  if (!size) size = &FIELD_SIZES[LargeCells];
-  currentMusic = static_cast<int16_t>(size->runPiece);
-  playMusic(size->runSong);
+  const FieldSizeInfo& size = fieldSizeOrLarge(fieldSize);
+  currentMusic = static_cast<int16_t>(size.runPiece);
+  playMusic(size.runSong);
 }
 
 // During a run only the buttons whose rows say so act (the scheme squares,

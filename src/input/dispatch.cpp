@@ -31,9 +31,8 @@ void pauseProgram() {
 
 bool inFieldArea(int x, int y) {
   // Forty rows of 4 pixels, or 81 of 2, or 162 of 1.
-  const FieldSizeInfo* size = fieldSizeInfo(fieldSize);
-  if (!size) size = &FIELD_SIZES[LargeCells];
-  int bottom = layout::FIELD_Y1 + size->rows * size->pitch - 1;
+  const FieldSizeInfo& size = fieldSizeOrLarge(fieldSize);
+  int bottom = layout::FIELD_Y1 + size.rows * size.pitch - 1;
   return x >= layout::FIELD_X1 && x < layout::FIELD_X1 + layout::FIELD_CELL_PIXELS &&
          y >= layout::FIELD_Y1 && y <= bottom;
 }
@@ -203,7 +202,7 @@ void dispatchInputEvent(int mask, InputState* state) {
 }
 
 int editCellAt(InputState* state) {
-  int size = fieldSize >= LargeCells && fieldSize <= SmallCells ? int{fieldSize} : int{LargeCells};
+  const int size = fieldSizeInfo(fieldSize) ? int{fieldSize} : int{LargeCells};
   const int z = FIELD_SIZES[size].pitch;
   patternModified = 1;
   stableState = 0;

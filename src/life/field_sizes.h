@@ -34,6 +34,13 @@ inline const FieldSizeInfo* fieldSizeInfo(int size) {
   return size >= 0 && size < FIELD_SIZE_COUNT ? &FIELD_SIZES[size] : nullptr;
 }
 
+// The entry the editor goes by: a number that names no size is the large
+// field, as it has always been taken.
+inline const FieldSizeInfo& fieldSizeOrLarge(int size) {
+  const FieldSizeInfo* info = fieldSizeInfo(size);
+  return info ? *info : FIELD_SIZES[LargeCells];
+}
+
 // The largest field is the whole grid's width and its field rows.
 inline constexpr const FieldSizeInfo& LARGEST_FIELD = FIELD_SIZES[SmallCells];
 

@@ -24,11 +24,9 @@ void setEditorRule(const LifeRule& rule) {
 }
 
 void setFieldDimensions(int size) {
-  // A number that names no size gives the large field, as it always has.
-  const FieldSizeInfo* info = fieldSizeInfo(size);
-  if (!info) info = &FIELD_SIZES[LargeCells];
-  fieldWords = static_cast<int16_t>(info->words);
-  fieldRows = static_cast<int16_t>(info->rows);
+  const FieldSizeInfo& info = fieldSizeOrLarge(size);
+  fieldWords = static_cast<int16_t>(info.words);
+  fieldRows = static_cast<int16_t>(info.rows);
 }
 
 void resetEditorState() {
